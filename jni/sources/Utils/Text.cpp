@@ -1,0 +1,70 @@
+#include "Utils/Text.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+constexpr std::string_view kBlanks = " \t\n\v\f\r";
+
+char lowerCase(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool leadsLatin1Pair(char c) {
+    return c == '\xC2' || c == '\xC3';
+}
+
+}  // namespace
+
+bool allDigits(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), isDigit);
+}
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char x, char y) { return lowerCase(x) == lowerCase(y); });
+}
+
+std::string_view trimLeft(std::string_view text) {
+    return text.substr(std::min(text.find_first_not_of(kBlanks), text.size()));
+}
+
+std::string_view trim(std::string_view text) {
+    text = trimLeft(text);
+    return text.substr(0, text.find_last_not_of(kBlanks) + 1);
+}
+
+std::string_view boundedText(const char* buffer, std::size_t size) {
+    return {buffer, strnlen(buffer, size)};
+}
+
+int leadingInt(std::string_view text) {
+    text = trimLeft(text);
+    const bool negative = startsWith(text, "-");
+    if (negative || startsWith(text, "+")) text.remove_prefix(1);
+
+    std::int64_t value = 0;
+    for (const char c : text) {
+        if (!isDigit(c) || value > INT_MAX) break;
+        value = value * 10 + (c - '0');
+    }
+    return static_cast<int>(std::clamp<std::int64_t>(negative ? -value : value, INT_MIN, INT_MAX));
+}
+
+std::string toLatin1(std::string_view utf8) {
+    std::string latin1(utf8);
+    char* out = latin1.data();
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        char c = utf8[i];
+        if (leadsLatin1Pair(c)) {
+            const char next = ++i < utf8.size() ? utf8[i] : '\0';
+            c = static_cast<char>((c == '\xC2' ? 0x80 : 0xC0) | (next & 0x3F));
+        }
+        *out++ = c;
+    }
+    latin1.resize(static_cast<std::size_t>(out - latin1.data()));
+    return latin1;
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// The bytes that pairs of hexadecimal digits stand for; blanks are ignored: hex("1B 45 01").
+std::string hex(std::string_view digits);
+
+std::string repeated(std::string_view text, std::size_t times);
