@@ -74,7 +74,37 @@ inline std::string cut() {
 
 // ---- Barcodes and symbols
 
-// ---- Images
+// ---- Images. The packed dots follow each head.
+
+// Monochrome, unscaled, in the first colour. The length counts the ten bytes behind it and the dots.
+inline std::string storeGraphicsHead(int bytesPerRow, int height) {
+    const int length = bytesPerRow * height + 10;
+    return bytes(GS, '8', 'L', length, length >> 8, length >> 16, length >> 24, 48, 112, 48, 1, 1, 49) +
+           word(bytesPerRow * 8) + word(height);
+}
+
+inline std::string printGraphics() {
+    return bytes(GS, '(', 'L', 2, 0, 48, 2);
+}
+
+inline std::string rasterImageHead(int mode, int bytesPerRow, int height) {
+    return bytes(GS, 'v', '0', mode) + word(bytesPerRow) + word(height);
+}
+
+// 24 dots high, double density.
+inline std::string bitImageHead(int width) {
+    return bytes(ESC, '*', 33) + word(width);
+}
+
+// Replaces the stored images by one, measured in units of 8 dots.
+inline std::string defineStoredImageHead(int widthUnits, int heightUnits) {
+    return bytes(FS, 'q', 1) + word(widthUnits) + word(heightUnits);
+}
+
+// Image 1 at normal size.
+inline std::string printStoredImage() {
+    return bytes(FS, 'p', 1, 0);
+}
 
 // ---- Slip station
 

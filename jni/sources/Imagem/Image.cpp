@@ -1,0 +1,81 @@
+#include "Imagem/Image.h"
+
+#include <new>
+
+#include "Imagem/ImageCommands.h"
+#include "Imagem/ImageFiles.h"
+#include "Utils/Log.h"
+
+namespace {
+
+ImageCommand toImageCommand(const std::string& bytes) {
+    return {{bytes.begin(), bytes.end()}, static_cast<int>(bytes.size())};
+}
+
+}  // namespace
+
+bool Image::loadBitmap(const char* path) {
+    return bmp.ReadFromFile(path);
+}
+
+bool Image::checkPathFile(const char* path) {
+    if (loadBitmap(path)) return true;
+    LOG_ERROR("Image->checkPathFile(): Falha ao carregar a imagem. Verifique o caminho.");
+    return false;
+}
+
+bool Image::checkExtensionFile(const char* path) const {
+    if (isBmpPath(path)) return true;
+    LOG_DEBUG(kWrongFileKindMessage);
+    return false;
+}
+
+double** Image::getPixelsImage(const char* path) {
+    loadBitmap(path);
+    return makeTable(bmp, Shading::Plain);
+}
+
+double** Image::converToGrayScale(const char* path) {
+    if (!checkPathFile(path) || !checkExtensionFile(path)) return nullptr;
+    return converToGrayScale(bmp);
+}
+
+double** Image::converToGrayScale(const BMP& bitmap) {
+    return makeTable(bitmap, Shading::Dithered);
+}
+
+double** Image::makeTable(const BMP& bitmap, Shading shading) {
+    // The old table goes first, so that two are never held.
+    gray = GreyTable();
+    try {
+        gray = GreyTable(bitmap, shading);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+    return gray.columns();
+}
+
+ImageCommand Image::onlyCommand_GS8l(const char* path) {
+    if (!loadForCommand(__func__, path)) return {};
+    return toImageCommand(loadedGraphics(Shading::Plain));
+}
+
+ImageCommand Image::command_GS8l(const char* path) {
+    if (!loadForCommand(__func__, path) || !fitsGraphics(bmp) || !checkExtensionFile(path)) return {};
+    return toImageCommand(loadedGraphics(Shading::Dithered));
+}
+
+bool Image::loadForCommand(const char* function, const char* path) {
+    if (loadBitmap(path)) return true;
+    LOG_FOR(function, LOG_LEVEL_ERROR, "Image: Nao foi possivel carregar a imagem.");
+    return false;
+}
+
+std::string Image::loadedGraphics(Shading shading) const {
+    return fitsGraphics(bmp) ? graphicsCommand(bmp, shading) : std::string();
+}
+
+std::vector<unsigned char> Image::matcommand_GS8l(const double* const* table, int rows, int width) const {
+    const Dots dots(table, width, rows, Threshold::Below127);
+    return {dots.rows().begin(), dots.rows().end()};
+}
