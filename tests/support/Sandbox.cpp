@@ -8,6 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "BmpFile/BmpWarnings.h"
 #include "Ini/IniStore.h"
 #include "RQ/MasterController.h"
 #include "support/FakeSystem.h"
@@ -35,6 +36,7 @@ Sandbox::~Sandbox() {
 void Sandbox::restartLibrary() {
     delete std::exchange(MasterController::instance, nullptr);
     Load_Ini.Reset();
+    SetBmpFileWarningsOff();
 }
 
 std::string Sandbox::path(const std::string& relative) const {
