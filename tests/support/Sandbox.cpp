@@ -9,9 +9,13 @@
 #include <stdexcept>
 
 #include "BmpFile/BmpWarnings.h"
+#include "Communication/PrinterSerial.h"
 #include "Ini/IniStore.h"
+#include "Printers/Type_Printer.h"
 #include "RQ/MasterController.h"
+#include "RQ/PrinterController.h"
 #include "support/FakeSystem.h"
+#include "support/StandInPrinter.h"
 
 namespace fs = std::filesystem;
 
@@ -34,6 +38,11 @@ Sandbox::~Sandbox() {
 }
 
 void Sandbox::restartLibrary() {
+    delete PrinterController::instance;
+    PrinterController::commStatus = false;
+    is_TavroTQ880 = true;
+    PrinterSerial::first_check = true;
+    delete Type_Printer::pInstance;
     delete std::exchange(MasterController::instance, nullptr);
     Load_Ini.Reset();
     SetBmpFileWarningsOff();
@@ -63,6 +72,18 @@ void Sandbox::configure(const Settings& values) const {
     }
     file.close();
     MasterController::getInstance()->lerArquivoINI();
+}
+
+void Sandbox::useLinkTo(const StandInPrinter& printer) const {
+    configure({{"METODO_DE_COMUNICACAO", printer.link()}, {"IP_E_PORTA", printer.address()}});
+}
+
+void Sandbox::connectTo(StandInPrinter& printer, const std::string& marker) const {
+    useLinkTo(printer);
+    Type_Printer::GetInstance(marker);
+    if (PrinterController::getInstance()->connect() != 1) throw std::runtime_error("cannot connect");
+    printer.take();
+    fakeSystem().takeSleeps();
 }
 
 std::string contentOf(const std::string& path) {

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+class StandInPrinter;
+
 // A fresh device for one test: a temporary folder that holds the storage directory and every fixed
 // path, the time zone UTC, and the library as it is just after loading. One exists at a time.
 class Sandbox {
@@ -30,6 +32,12 @@ public:
 
     // Sets these keys in CONVERSOR.ini, on top of the defaults and of earlier calls, and loads it.
     void configure(const Settings& values) const;
+
+    // Configures the link on which `printer` is to be found.
+    void useLinkTo(const StandInPrinter& printer) const;
+
+    // Also makes the model of `marker` current and connects; what that sent and waited is forgotten.
+    void connectTo(StandInPrinter& printer, const std::string& marker = "TQ-880") const;
 
 private:
     std::string root_;

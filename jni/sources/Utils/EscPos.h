@@ -48,6 +48,12 @@ inline std::string standardMode() {
     return bytes(ESC, 'S');
 }
 
+// What requestId asks for.
+constexpr int kModelId = 1;
+constexpr int kTq440ModelName = 0x10;
+constexpr int kModelName = 'C';
+constexpr int kSerialNumber = 'D';
+
 inline std::string requestId(int kind) {
     return bytes(GS, 'I', kind);
 }

@@ -128,10 +128,10 @@ int Utils::GetSizeOfFile(const std::wstring& path) {
 }
 
 std::string Utils::LoadUtf8FileToString(const std::wstring& path) {
-    const auto trace = [function = __func__](int first, int last) {
+    const auto trace = [](int first, int last) {
         constexpr int kLines[] = {453, 455, 462, 464, 468, 470, 472, 474, 477, 479, 482};
         for (int pass = first; pass <= last; ++pass) {
-            LOG_AS(LOG_LEVEL_INFO, function, kLines[pass - 1], "pass " << pass);
+            LOG_AS(LOG_LEVEL_INFO, "LoadUtf8FileToString", kLines[pass - 1], "pass " << pass);
         }
     };
 

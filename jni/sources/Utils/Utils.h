@@ -43,6 +43,9 @@ public:
     static bool create(const std::string& path);
     static bool create(const std::string& dir, const std::string& name);
 
+    // Sends ESC t 16, or ESC t 0, over the open connection; true when it went out.
+    static bool setCodePageAutomatico(bool on);
+
     // The caller closes the file.
     static std::FILE* wfopen(const wchar_t* path, const wchar_t* mode);
     // Valid until the next call, or until a Utils object ends.
