@@ -21,13 +21,16 @@ std::tm inUtc(std::time_t time) {
 
 }  // namespace
 
-std::tm localNow() {
-    const std::time_t time = now();
+std::tm inLocalTime(std::time_t time) {
     std::tm fields{};
     // localtime_r alone need not notice that the device's zone has changed.
     tzset();
     localtime_r(&time, &fields);
     return fields;
+}
+
+std::tm localNow() {
+    return inLocalTime(now());
 }
 
 std::string formatLocalNow(const char* format) {

@@ -6,6 +6,7 @@
 // The current date and time as text. Everything is in local time but the weekday.
 namespace tavro::tq880 {
 
+std::tm inLocalTime(std::time_t time);
 std::tm localNow();
 
 // The local time in a strftime format. Use numeric fields only: the others follow the locale.
