@@ -12,6 +12,7 @@
 #include "Communication/PrinterSerial.h"
 #include "Ini/IniStore.h"
 #include "Printers/Type_Printer.h"
+#include "Protocol/ProtocolGeneric.h"
 #include "RQ/MasterController.h"
 #include "RQ/PrinterController.h"
 #include "support/FakeSystem.h"
@@ -45,6 +46,7 @@ void Sandbox::restartLibrary() {
     delete Type_Printer::pInstance;
     delete std::exchange(MasterController::instance, nullptr);
     Load_Ini.Reset();
+    ProtocolTagGeneric::skipline = true;
     SetBmpFileWarningsOff();
 }
 

@@ -1,12 +1,15 @@
 // The exported functions that start a job and make printer bytes. include/TQ880.h documents them.
 
+#include "Arquivo/ImprimirArquivo.h"
 #include "Printers/Type_Printer.h"
+#include "Protocol/ImprimeTexto.h"
 #include "RQ/Boundary.h"
 #include "RQ/Job.h"
 #include "RQ/PrinterController.h"
 #include "Reg/Register.h"
 #include "TQ880.h"
 #include "Utils/Log.h"
+#include "Utils/Utils.h"
 
 namespace {
 
@@ -49,11 +52,14 @@ int print(const char* input, const char* out, const int* ioSize, int usbVendorId
 // ---- Text
 
 int TQ880_iImprimirTexto(char* texto, char* out, int* ioSize, int usbVendorId) {
-    return print(texto, out, ioSize, usbVendorId, [&]() -> int { return RET_ERRO_GENERICO; });
+    return print(texto, out, ioSize, usbVendorId, [&] {
+        return ImprimeTexto().tratarTexto_Gravar_Disco(Utils::utf8toascii(texto).c_str(), out, ioSize);
+    });
 }
 
 int TQ880_iImprimirArquivo(char* path, char* out, int* ioSize, int usbVendorId) {
-    return print(path, out, ioSize, usbVendorId, [&]() -> int { return RET_ERRO_GENERICO; });
+    return print(path, out, ioSize, usbVendorId,
+                 [&] { return ImprimirArquivo().PrintFile(path, out, ioSize); });
 }
 
 // ---- Images

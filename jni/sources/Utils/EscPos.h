@@ -73,12 +73,135 @@ inline std::string emphasis(bool on) {
     return bytes(ESC, 'E', on);
 }
 
+inline std::string underline(bool on) {
+    return bytes(ESC, '-', on);
+}
+
+inline std::string condensed(bool on) {
+    return bytes(ESC, 'M', on);
+}
+
+// The TQ-6150's own command for condensed print.
+inline std::string condensedKmv(bool on) {
+    return bytes(ESC, 0x16, on);
+}
+
+enum class PrintMode { Normal = 0x00, DoubleHeight = 0x10, DoubleWidth = 0x20 };
+
+inline std::string printMode(PrintMode mode) {
+    return bytes(ESC, '!', mode);
+}
+
+// The printers take each value as a number or as its digit; centring goes as the digit.
+enum class Alignment { Left = 0, Centre = '1', Right = 2 };
+
+inline std::string align(Alignment alignment) {
+    return bytes(ESC, 'a', alignment);
+}
+
+inline std::string lineSpacing(int dots) {
+    return bytes(ESC, '3', dots);
+}
+
+inline std::string feedLines(int lines) {
+    return bytes(ESC, 'd', lines);
+}
+
+inline std::string feedDots(int dots) {
+    return bytes(ESC, 'J', dots);
+}
+
+inline std::string leftMargin(int dots) {
+    return bytes(GS, 'L') + word(dots);
+}
+
+inline std::string printWidth(int dots) {
+    return bytes(GS, 'W') + word(dots);
+}
+
+// From here to the next FF, output is placed in print areas and printed as one page.
+inline std::string pageMode() {
+    return bytes(ESC, 'L');
+}
+
+inline std::string printArea(int x, int y, int width, int height) {
+    return bytes(ESC, 'W') + word(x) + word(y) + word(width) + word(height);
+}
+
 // Feeds to the cutting position and cuts partially.
 inline std::string cut() {
     return bytes(GS, 'V', 66, 0);
 }
 
 // ---- Barcodes and symbols
+
+enum class Symbology { UpcA = 65, Ean13 = 67, Ean8, Code39, Itf, Codabar, Code93, Code128 };
+
+inline std::string barcode(Symbology symbology, const std::string& data) {
+    return bytes(GS, 'k', symbology, data.size()) + data;
+}
+
+inline std::string barcodeHeight(int dots) {
+    return bytes(GS, 'h', dots);
+}
+
+inline std::string barcodeModuleWidth(int dots) {
+    return bytes(GS, 'w', dots);
+}
+
+// No human-readable line with the barcodes that follow.
+inline std::string hideBarcodeText() {
+    return bytes(GS, 'H', 0);
+}
+
+enum class Symbol { Pdf417 = 48, QrCode = 49 };
+
+// One function of a two-dimensional symbol.
+inline std::string symbolFunction(Symbol symbol, char function, const std::string& arguments) {
+    const std::string body = bytes(symbol, function) + arguments;
+    return bytes(GS, '(', 'k') + word(static_cast<int>(body.size())) + body;
+}
+
+inline std::string storeSymbol(Symbol symbol, const std::string& data) {
+    return symbolFunction(symbol, 'P', '0' + data);
+}
+
+inline std::string printSymbol(Symbol symbol) {
+    return symbolFunction(symbol, 'Q', "0");
+}
+
+// For the columns and the rows, 0 lets the printer choose.
+inline std::string pdf417Columns(int columns) {
+    return symbolFunction(Symbol::Pdf417, 'A', bytes(columns));
+}
+
+inline std::string pdf417Rows(int rows) {
+    return symbolFunction(Symbol::Pdf417, 'B', bytes(rows));
+}
+
+inline std::string pdf417ModuleWidth(int dots) {
+    return symbolFunction(Symbol::Pdf417, 'C', bytes(dots));
+}
+
+inline std::string pdf417RowHeight(int modules) {
+    return symbolFunction(Symbol::Pdf417, 'D', bytes(modules));
+}
+
+inline std::string pdf417CorrectionRatio(int tenths) {
+    return symbolFunction(Symbol::Pdf417, 'E', bytes('1', tenths));
+}
+
+inline std::string qrModel2() {
+    return symbolFunction(Symbol::QrCode, 'A', bytes('2', 0));
+}
+
+inline std::string qrModuleSize(int dots) {
+    return symbolFunction(Symbol::QrCode, 'C', bytes(dots));
+}
+
+inline std::string qrCorrectionLevelL() {
+    return symbolFunction(Symbol::QrCode, 'E', "0");
+}
 
 // ---- Images. The packed dots follow each head.
 

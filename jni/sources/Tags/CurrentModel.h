@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Printers/Type_Printer.h"
+
+// The type code of the model that the job is for. ImprimeTexto::tratarTexto also renders when no model
+// has been chosen.
+inline int currentPrinterType() {
+    Type_Printer* model = Type_Printer::GetInstance();
+    return model == nullptr ? static_cast<int>(TIPO_SEM_CLASSE) : model->getType();
+}
