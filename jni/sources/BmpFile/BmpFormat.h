@@ -50,11 +50,6 @@ constexpr std::int64_t storedRowSize(int width, int depth) {
     return (rowDataSize(width, depth) + 3) / 4 * 4;
 }
 
-// Where pixel x lies in its byte, at 1, 4 and 8 bits: the leftmost pixel has the highest bits.
-constexpr int indexShift(int x, int depth) {
-    return 8 - depth - x % (8 / depth) * depth;
-}
-
 inline bool isBigEndianHost() {
     const std::uint16_t one = 1;
     unsigned char first = 0;

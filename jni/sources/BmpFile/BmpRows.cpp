@@ -6,8 +6,19 @@
 #include "BmpFile/BmpFile.h"
 #include "BmpFile/BmpFormat.h"
 
-using bmpformat::indexShift;
 using bmpformat::rowDataSize;
+
+namespace {
+
+// Where the colour index of pixel x lies, at 1, 4 and 8 bits: the leftmost pixel has the highest bits.
+struct IndexPlace {
+    IndexPlace(std::size_t x, int depth)
+        : byte(x * depth / 8), shift(8 - depth - static_cast<int>(x * depth % 8)) {}
+    std::size_t byte;
+    int shift;
+};
+
+}  // namespace
 
 bool BMP::decodeRow(int depth, const unsigned char* buffer, int bufferSize, int y) {
     if (bufferSize < rowDataSize(width, depth) || !isInside(0, y)) return false;
@@ -20,8 +31,10 @@ bool BMP::decodeRow(int depth, const unsigned char* buffer, int bufferSize, int 
         for (int x = 0; x < count; ++x) std::memcpy(&out[x], &buffer[3 * x], 3);
     } else {
         const int mask = (1 << depth) - 1;
-        for (int x = 0; x < count; ++x)
-            out[x] = GetColor(buffer[x / (8 / depth)] >> indexShift(x, depth) & mask);
+        for (int x = 0; x < count; ++x) {
+            const IndexPlace place(x, depth);
+            out[x] = GetColor(buffer[place.byte] >> place.shift & mask);
+        }
     }
     return true;
 }
@@ -41,8 +54,10 @@ bool BMP::encodeRow(int depth, unsigned char* buffer, int bufferSize, int y) con
         }
     } else {
         std::fill_n(buffer, rowDataSize(width, depth), 0);
-        for (int x = 0; x < width; ++x)
-            buffer[x / (8 / depth)] |= FindClosestColor(in[x]) << indexShift(x, depth);
+        for (int x = 0; x < width; ++x) {
+            const IndexPlace place(x, depth);
+            buffer[place.byte] |= FindClosestColor(in[x]) << place.shift;
+        }
     }
     return true;
 }

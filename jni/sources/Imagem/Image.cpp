@@ -4,9 +4,17 @@
 
 #include "Imagem/ImageCommands.h"
 #include "Imagem/ImageFiles.h"
+#include "RQ/MasterController.h"
+#include "RQ/PrinterController.h"
+#include "TQ880.h"
+#include "Utils/EscPos.h"
 #include "Utils/Log.h"
+#include "Utils/Utils.h"
 
 namespace {
+
+constexpr unsigned long kPrintingTime = 600;  // in units of 10 ms
+constexpr int kTq880CodePage = 16;
 
 ImageCommand toImageCommand(const std::string& bytes) {
     return {{bytes.begin(), bytes.end()}, static_cast<int>(bytes.size())};
@@ -73,6 +81,38 @@ bool Image::loadForCommand(const char* function, const char* path) {
 
 std::string Image::loadedGraphics(Shading shading) const {
     return fitsGraphics(bmp) ? graphicsCommand(bmp, shading) : std::string();
+}
+
+int Image::printColorBitmap(const char* path) {
+    return sendGraphics(__func__, path, Shading::Dithered);
+}
+
+int Image::printBitmap(const char* path) {
+    return sendGraphics(__func__, path, Shading::Plain);
+}
+
+int Image::sendGraphics(const char* function, const char* path, Shading shading) {
+    const auto finish = [function](int result, const char* message) {
+        LOG_FOR(function, result == RET_SUCESSO ? LOG_LEVEL_INFO : LOG_LEVEL_ERROR,
+                "Image::" << function << "(): " << message);
+        return result;
+    };
+    if (!checkPathFile(path)) return finish(RET_ERRO_IMAGEM, "FALHA AO ABRIR A IMAGEM.");
+    if (!checkExtensionFile(path)) return finish(RET_FALHA, "FORMATO DA IMAGEM INV�LIDO.");
+    const std::string command = loadedGraphics(shading);
+    if (command.empty()) return finish(0, "ERRO NA CONVERS�O PARA TONS DE CINZA.");
+
+    PrinterController& printer = *PrinterController::getInstance();
+    const int length = static_cast<int>(command.size());
+    const int sent = printer.send(command.data(), length);
+    if (sent < 1) return finish(RET_ERRO_COMUNICACAO, "BYTES DA IMAGEM N�O ENVIADOS.");
+    const int result = sent == length
+                           ? finish(RET_SUCESSO, "SUCESSO AO ENVIAR A IMAGEM.")
+                           : finish(RET_ERRO_COMUNICACAO, "BYTES DA IMAGEM N�O ENVIADOS COMPLETAMENTE.");
+    Utils::sleep(kPrintingTime);
+    // The ESC @ in the graphics has reset the code page.
+    if (isFlagOn(settings().codepageAutomatico)) printer.sendAll(escpos::codePage(kTq880CodePage));
+    return result;
 }
 
 std::vector<unsigned char> Image::matcommand_GS8l(const double* const* table, int rows, int width) const {

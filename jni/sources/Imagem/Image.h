@@ -49,6 +49,11 @@ public:
     // Dithered; empty also for a path without ".bmp".
     ImageCommand command_GS8l(const char* path);
 
+    // Send the graphics over the open connection, dithered and plain, and wait six seconds for the printer.
+    // RET_SUCESSO; RET_ERRO_IMAGEM or RET_FALHA when a check fails; 0 when they did not go out whole.
+    int printColorBitmap(const char* path);
+    int printBitmap(const char* path);
+
     // The data of the command alone, from a grey table.
     std::vector<unsigned char> matcommand_GS8l(const double* const* table, int rows, int width) const;
     int matcommand_GSAsterisco(const char* /*path*/) const { return 0; }
@@ -65,6 +70,7 @@ protected:
 private:
     double** makeTable(const BMP& bitmap, Shading shading);
     bool loadForCommand(const char* function, const char* path);
+    int sendGraphics(const char* function, const char* path, Shading shading);
 
     BMP bmp;
     GreyTable gray;

@@ -4,6 +4,7 @@
 
 #include "Imagem/ImageCommands.h"
 #include "Imagem/ImageFiles.h"
+#include "Printers/Type_Printer.h"
 #include "Utils/EscPos.h"
 #include "Utils/Log.h"
 #include "Utils/OutputBuffer.h"
@@ -20,6 +21,18 @@ std::string rasterImageOfFile(const char* function, const char* path) {
 }
 
 }  // namespace
+
+int ImagemPB::SelectPDF_or_BMP(const char* path, char* out, int* ioSize) {
+    LOG_INFO("ImagemPB::SelectPDF_or_BMP- Iniciando funcao de impressao.");
+    if (isPdfPath(path)) {
+        LOG_INFO("ImagemPB::SelectPDF_or_BMP- PDF. não disponivel no android");
+        return RET_ERRO_GENERICO;
+    }
+    LOG_INFO("ImagemPB::SelectPDF_or_BMP- Iniciando Impressao .BMP.");
+    Type_Printer* const model = Type_Printer::GetInstance();
+    const bool takesRasterImages = model != nullptr && model->getType() == TIPO_VOREL_P27;
+    return takesRasterImages ? iImprime_WindowsMode(path, out, ioSize) : imprimeBitmap(path, out, ioSize);
+}
 
 int ImagemPB::imprimeBitmap(const char* path, char* out, int* ioSize) {
     LOG_INFO("ImagemPB::imprimeBitmap- Path da imagem= " << path);

@@ -9,6 +9,8 @@
 // a file that does not load.
 class ImagemPB : public Image {
 public:
+    // The current model's choice of the two below; RET_ERRO_GENERICO for a PDF path.
+    int SelectPDF_or_BMP(const char* path, char* out, int* ioSize);
     // GS 8 L graphics, not dithered; 0 for a size that the printer does not take.
     int imprimeBitmap(const char* path, char* out, int* ioSize);
     // A GS v 0 raster image of the first 512 columns, not dithered.
@@ -31,6 +33,11 @@ public:
 
     // The grey levels, not dithered.
     GreyTable GetBytesBMP(const BMP& bitmap);
+
+    // Sends each page over the open connection as a raster image, the last without its white bottom, and
+    // cuts after each when GUILHOTINA_PDF is on. RET_SUCESSO; RET_FALHA for a path without ".pdf",
+    // RET_ERRO_IMAGEM for a failed conversion, RET_ERRO_COMUNICACAO at the first page not sent whole.
+    int ImprimePDF(const char* path);
 
     // The height without the rows at the bottom that dither to white.
     int Cut_Image(const BMP& page);

@@ -1,5 +1,9 @@
 #include "Printers/Models.h"
 
+#include "Imagem/ImageFiles.h"
+#include "Imagem/ImagemColor.h"
+#include "Imagem/ImagemPB.h"
+#include "Imagem/ImagemTQ440.h"
 #include "Reg/Gaveta.h"
 #include "Reg/Register.h"
 #include "Status/ConsultaStatus.h"
@@ -36,34 +40,34 @@ int TabledModel::Consulta_NSerie(char* out) {
 
 // ---- Images
 
-int iTQ_880::iImprimirBMP(const char*, char*, int*) {
-    return RET_ERRO_GENERICO;
+int iTQ_880::iImprimirBMP(const char* path, char* out, int* ioSize) {
+    return ImagemPB().SelectPDF_or_BMP(path, out, ioSize);
 }
 
-int iTQ_880::iImprimirImagem(const char*, char*, int*) {
-    return RET_ERRO_GENERICO;
+int iTQ_880::iImprimirImagem(const char* path, char* out, int* ioSize) {
+    return ImagemColor().imprimeBitmapColor(path, out, ioSize);
 }
 
-int iTQ_880::iCarregarBMPMemoria(const char*, int, char*, int*) {
-    return RET_ERRO_GENERICO;
+int iTQ_880::iCarregarBMPMemoria(const char* path, int modo, char* out, int* ioSize) {
+    return ImagemPB().Down_Bitmap(path, modo, out, ioSize);
 }
 
-int iTQ_880::iImprimirBMPMemoria(char*) {
-    return RET_ERRO_GENERICO;
+int iTQ_880::iImprimirBMPMemoria(char* out) {
+    return ImagemPB().imprime_BitMap_Memoria(out);
 }
 
-int BandImageModel::iImprimirBMP(const char*, char*, int*) {
-    return RET_ERRO_GENERICO;
+int BandImageModel::iImprimirBMP(const char* path, char* out, int* ioSize) {
+    return ImagemTQ440().TQ440_SelectPDF_or_BMP(path, out, ioSize);
 }
 
-int BandImageModel::iImprimirImagem(const char*, char*, int*) {
-    return RET_ERRO_GENERICO;
+int BandImageModel::iImprimirImagem(const char* path, char* out, int* ioSize) {
+    return ImagemTQ440().imprimeBitmap_440(path, kModeDithered, out, ioSize);
 }
 
-int iVorel_P27::iImprimirBMP(const char*, char*, int*) {
-    return RET_ERRO_GENERICO;
+int iVorel_P27::iImprimirBMP(const char* path, char* out, int* ioSize) {
+    return ImagemPB().SelectPDF_or_BMP(path, out, ioSize);
 }
 
-int iVorel_P27::iImprimirImagem(const char*, char*, int*) {
-    return RET_ERRO_GENERICO;
+int iVorel_P27::iImprimirImagem(const char* path, char* out, int* ioSize) {
+    return iImprimirBMP(path, out, ioSize);
 }
