@@ -73,13 +73,26 @@ int TQ880_iImprimirBMPMemoria(char* out, int usbVendorId);
 
 /* ---- Fiscal receipts */
 
+/* Prints the NFC-e, CF-e SAT or SAT cancellation in the file `xml`, whose path has ".xml" in it.
+ *   tipo             0 complete, 1 summary, 2 cancellation. A CF-e SAT sale has no layout 2, and a SAT
+ *                    cancellation is the same in all three.
+ * The rest concerns an NFC-e only:
+ *   nProt, dhRecbto  the authorisation to print when the document has none; either may be null
+ *   cIdToken, csc    the identifier (6 characters or more) and the secret code that sign the QR code;
+ *                    the CSC is never printed, logged or kept
+ *   via              the copies of a contingency receipt: 0 the consumer's, 1 the establishment's, 2 both
+ *   dadosConsumidor  whether to print the consumer's name and address
+ * -99 for a refused argument and for a file that is missing or is no XML; 0 for XML of another kind. */
 int TQ880_iImprimirXML(char* xml, const char* nProt, char* dhRecbto, int tipo, char* cIdToken, char* csc,
                        int via, bool dadosConsumidor, char* out, int* ioSize, int usbVendorId);
 
+/* The same with the amount paid, such as "60.00", so that an NFC-e shows the change. Null or zero states no
+ * amount; one below the total answers -99. */
 int TQ880_iImprimirXML_NFCe(char* xml, const char* nProt, char* dhRecbto, int tipo, char* cIdToken, char* csc,
                             int via, bool dadosConsumidor, char* valorPago, char* out, int* ioSize,
                             int usbVendorId);
 
+/* As TQ880_iImprimirXML, with the document's text in `xml`. */
 int TQ880_iImprimirXMLString(char* xml, const char* nProt, char* dhRecbto, int tipo, char* cIdToken,
                              char* csc, int via, bool dadosConsumidor, char* out, int* ioSize,
                              int usbVendorId);

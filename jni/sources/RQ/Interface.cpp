@@ -10,6 +10,7 @@
 #include "TQ880.h"
 #include "Utils/Log.h"
 #include "Utils/Utils.h"
+#include "Xml/RedirectXml.h"
 
 namespace {
 
@@ -36,8 +37,12 @@ int runJob(bool hasArguments, int usbVendorId, Steps steps) {
 }
 
 // A call that only asks for the size needs no buffer.
+bool hasBuffer(const char* out, const int* ioSize) {
+    return ioSize != nullptr && (out != nullptr || *ioSize <= 0);
+}
+
 bool hasArguments(const char* input, const char* out, const int* ioSize) {
-    return input != nullptr && ioSize != nullptr && (out != nullptr || *ioSize <= 0);
+    return input != nullptr && hasBuffer(out, ioSize);
 }
 
 // The usual job: `render` turns `input` into bytes under the output-buffer rule, and they are sent.
@@ -85,10 +90,14 @@ int TQ880_iImprimirBMPMemoria(char* out, int usbVendorId) {
 
 // ---- Fiscal receipts
 
-int TQ880_iImprimirXML(char* xml, const char*, char*, int, char*, char*, int, bool, char* out, int* ioSize,
-                       int usbVendorId) {
-    return runJob(hasArguments(xml, out, ioSize), usbVendorId, [&] {
-        const int rendered = RET_ERRO_GENERICO;
+// Each RedirectXml is a temporary that ends with the render step: a first connection saves the settings,
+// and must not find the line-feed flags that a receipt forces. A null `xml` is for it to refuse and log.
+
+int TQ880_iImprimirXML(char* xml, const char* nProt, char* dhRecbto, int tipo, char* cIdToken, char* csc,
+                       int via, bool dadosConsumidor, char* out, int* ioSize, int usbVendorId) {
+    return runJob(hasBuffer(out, ioSize), usbVendorId, [&] {
+        const int rendered = RedirectXml().starPrinterXml(xml, nProt, dhRecbto, tipo, kXmlIsPath, cIdToken,
+                                                          csc, via, dadosConsumidor, nullptr, out, ioSize);
         LOG_FOR("TQ880_iImprimirXML", LOG_LEVEL_INFO, "RETORNO StartPrinter. == " << rendered);
         const int result = sendRendered(rendered, out, ioSize);
         LOG_FOR("TQ880_iImprimirXML", LOG_LEVEL_INFO, "RETORNO == " << result);
@@ -96,14 +105,24 @@ int TQ880_iImprimirXML(char* xml, const char*, char*, int, char*, char*, int, bo
     });
 }
 
-int TQ880_iImprimirXML_NFCe(char* xml, const char*, char*, int, char*, char*, int, bool, char*, char* out,
-                            int* ioSize, int usbVendorId) {
-    return print(xml, out, ioSize, usbVendorId, [&]() -> int { return RET_ERRO_GENERICO; });
+int TQ880_iImprimirXML_NFCe(char* xml, const char* nProt, char* dhRecbto, int tipo, char* cIdToken, char* csc,
+                            int via, bool dadosConsumidor, char* valorPago, char* out, int* ioSize,
+                            int usbVendorId) {
+    return runJob(hasBuffer(out, ioSize), usbVendorId, [&] {
+        const int rendered = RedirectXml().starPrinterXml(xml, nProt, dhRecbto, tipo, kXmlIsPath, cIdToken,
+                                                          csc, via, dadosConsumidor, valorPago, out, ioSize);
+        return sendRendered(rendered, out, ioSize);
+    });
 }
 
-int TQ880_iImprimirXMLString(char* xml, const char*, char*, int, char*, char*, int, bool, char* out,
-                             int* ioSize, int usbVendorId) {
-    return print(xml, out, ioSize, usbVendorId, [&]() -> int { return RET_ERRO_GENERICO; });
+int TQ880_iImprimirXMLString(char* xml, const char* nProt, char* dhRecbto, int tipo, char* cIdToken,
+                             char* csc, int via, bool dadosConsumidor, char* out, int* ioSize,
+                             int usbVendorId) {
+    return runJob(hasBuffer(out, ioSize), usbVendorId, [&] {
+        const int rendered = RedirectXml().starPrinterXml(xml, nProt, dhRecbto, tipo, kXmlIsText, cIdToken,
+                                                          csc, via, dadosConsumidor, nullptr, out, ioSize);
+        return sendRendered(rendered, out, ioSize);
+    });
 }
 
 // ---- Drawer, cheque and settings

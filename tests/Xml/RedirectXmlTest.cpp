@@ -1,0 +1,153 @@
+#include "Xml/RedirectXml.h"
+
+#include "Xml/Cupom_XML/Sat_Xml_Generic.h"
+#include "Xml/Receipts.h"
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+class XmlCalls : public Receipts {
+protected:
+    // TQ880_iImprimirXML and TQ880_iImprimirXMLString have the same parameters.
+    std::string printThrough(decltype(&TQ880_iImprimirXML) function, std::string xml) {
+        std::string token = "000001";
+        std::string csc = kCsc;
+        std::string out(20000, '\0');
+        int size = static_cast<int>(out.size());
+        const int result = function(xml.data(), nullptr, nullptr, 0, token.data(), csc.data(), 0, true,
+                                    out.data(), &size, vendorId);
+        return out.substr(0, static_cast<std::size_t>(std::max(result, 0)));
+    }
+
+    static std::string lineFeedFlags() { return {settings().enterAutomatico, settings().enterAlinhamento}; }
+};
+
+TEST_F(XmlCalls, AllThreePrintTheSameReceiptAndPauseOnce) {
+    for (const char* name : {"nfce.xml", "sat.xml", "sat-cancelamento.xml"}) {
+        const std::string expected = print(sample(name));
+        EXPECT_EQ(printThrough(TQ880_iImprimirXML, samplePath(name)), expected);
+        fakeSystem().takeSleeps();
+        EXPECT_EQ(printThrough(TQ880_iImprimirXMLString, sample(name)), expected);
+        EXPECT_THAT(fakeSystem().takeSleeps(), ElementsAre(100));
+    }
+}
+
+TEST_F(XmlCalls, ALatin1DocumentAndOneWithAByteOrderMarkPrintAlike) {
+    const std::string expected = print(sample("sat.xml"));
+    EXPECT_EQ(print(toLatin1(sample("sat.xml"))), expected);
+    EXPECT_EQ(print(hex("EF BB BF") + sample("sat.xml")), expected);
+}
+
+TEST_F(XmlCalls, APathMustHaveXmlAfterADot) {
+    for (const char* name : {"a.XmL", "v1.2/a.xml.bak"}) {
+        EXPECT_THAT(printThrough(TQ880_iImprimirXML, sandbox.write(name, sample("sat.xml"))),
+                    HasSubstr("Extrato"));
+    }
+    EXPECT_EQ(printThrough(TQ880_iImprimirXML, sandbox.write("xml.txt", sample("sat.xml"))), "");
+}
+
+TEST_F(XmlCalls, RefusalsSayWhyAndLeaveTheSizeAlone) {
+    const std::string nfce = samplePath("nfce.xml");
+    const std::string arguments = "ERROR starPrinterXml: Imprimir XML: ";
+    const std::string parser =
+        "ERROR starPrinterXml: RedirectXml->starPrinterXml(): FALHA NO PARSE XML. Resultado = ";
+    const std::string redirect = "ERROR redirectNFCeXml: RedirectXml->starPrinterXml(): ";
+    const std::string noToken = redirect + "Nao é permitido imprimir um xml da NFC-e sem o CIDTOKEN.";
+    const std::string noCsc = redirect + "Não é permitido imprimir um xml da NFC-e sem o CSC.";
+    const struct {
+        std::string path;
+        Call call;
+        int result;
+        std::string logged;
+        std::vector<int> sleeps;
+    } cases[] = {
+        {"", {}, -99, arguments + "Insira o diretorio do XML", {}},
+        {"cupom", {}, -99, arguments + "O arquivo selecionado nao é um XML", {}},
+        {"cupom.txt", {}, -99, arguments + "O arquivo selecionado n�o � um XML", {}},
+        {nfce, Call().layout(19), -99, arguments + "Tipo de cupom inexistente. VALOR: 19", {}},
+        {sandbox.path("missing.xml"), {}, -99, parser + "No document element found", {}},
+        {sandbox.write("open.xml", "<CFe><a></CFe>"), {}, -99, parser + "Start-end tags mismatch", {}},
+        {sandbox.write("other.xml", "<cfe/>"),
+         {},
+         0,
+         arguments + "O arquivo selecionado nao é um XML NFC-e ou SAT !",
+         {}},
+        {nfce, Call().token(nullptr), -99, noToken, {100}},
+        {nfce, Call().token("00001"), -99, noToken, {100}},
+        {nfce, Call().secret(nullptr), -99, noCsc, {100}},
+        {nfce, Call().secret(""), -99, noCsc, {100}},
+    };
+    sandbox.configure({{"SISTEMA/LOG", "1"}});
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.logged);
+        char out[8];
+        int size = sizeof out;
+        int result = 1;
+        const Console console =
+            consoleOf([&] { result = callWithPath(each.path.c_str(), each.call, out, &size); });
+        EXPECT_EQ(result, each.result);
+        EXPECT_EQ(size, 8);
+        EXPECT_THAT(logLines(console.out), Contains(each.logged));
+        EXPECT_EQ(fakeSystem().takeSleeps(), each.sleeps);
+    }
+}
+
+TEST_F(XmlCalls, ASatReceiptNeedsNoCsc) {
+    EXPECT_EQ(print(sample("sat.xml"), Call().token(nullptr).secret(nullptr)), print(sample("sat.xml")));
+}
+
+TEST_F(XmlCalls, ThePrinterGetsTheReceiptOnceAndNothingOfARefusedOne) {
+    use(Model::Vorel);
+    print(sample("sat.xml"));
+    serialPrinter->take();
+
+    const std::string job = print(sample("nfce.xml"));
+    EXPECT_EQ(serialPrinter->take(), job);
+    EXPECT_EQ(refusal(sample("nfce.xml"), Call().paid("1")), RET_PARAMETRO_INVALIDO);
+    EXPECT_THAT(serialPrinter->take(), IsEmpty());
+}
+
+// The first connection of a process saves the settings.
+TEST_F(XmlCalls, TheUsersLineFeedFlagsSurviveAFirstConnectionDuringAReceipt) {
+    const char* const cases[][3] = {
+        {"nfce.xml", "0", "0"}, {"sat.xml", "0", "1"}, {"sat-cancelamento.xml", "0", "1"}};
+    StandInPrinter printer("ETHERNET");
+    for (const auto& [name, finalFeed, alignmentFeed] : cases) {
+        Sandbox::restartLibrary();
+        sandbox.configure({{"METODO_DE_COMUNICACAO", "ETHERNET"},
+                           {"IP_E_PORTA", printer.address()},
+                           {"ENTERAUTOMATICO", finalFeed},
+                           {"ENTER_ALINHAMENTO", alignmentFeed}});
+        const std::string users = std::string(finalFeed) + alignmentFeed;
+
+        const std::string job = printThrough(TQ880_iImprimirXML, samplePath(name));
+        ASSERT_FALSE(job.empty());
+        EXPECT_THAT(printer.take(), testing::EndsWith(job));
+        EXPECT_EQ(lineFeedFlags(), users) << name;
+        MasterController::getInstance()->lerArquivoINI();
+        EXPECT_EQ(lineFeedFlags(), users) << name << ", in the file";
+    }
+}
+
+TEST_F(XmlCalls, ARendererGivenToTheDispatcherEndsWithIt) {
+    {
+        RedirectXml dispatcher;
+        dispatcher.setXml(new Sat_Xml_Generic);
+        EXPECT_EQ(lineFeedFlags(), "10");
+    }
+    EXPECT_EQ(lineFeedFlags(), "00");
+}
+
+TEST_F(XmlCalls, TheDispatcherConvertsTexts) {
+    RedirectXml dispatcher;
+    EXPECT_STREQ(dispatcher.getWchar("cupom"), L"cupom");
+    char utf8[] = "???????";
+    RedirectXml::getStringUTF8("p\xE3o", utf8, 0);
+    EXPECT_STREQ(utf8, "pão");
+}
+
+}  // namespace
