@@ -22,6 +22,14 @@ void require(bool done, const char* what) {
 
 }  // namespace
 
+BoundPort::BoundPort() : fd(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0)) {
+    sockaddr_in local{AF_INET, 0, {htonl(INADDR_LOOPBACK)}, {}};
+    socklen_t size = sizeof local;
+    require(bind(fd.get(), reinterpret_cast<sockaddr*>(&local), size) == 0, "bind");
+    getsockname(fd.get(), reinterpret_cast<sockaddr*>(&local), &size);
+    address = "127.0.0.1:" + std::to_string(ntohs(local.sin_port));
+}
+
 StandInPrinter::StandInPrinter(const std::string& link, int usbNode) : link_(link) {
     replies[hex("1D 49 01")] = hex("20");
     replies[hex("1D 49 43")] = "_TQ-880" + hex("00");
@@ -45,20 +53,15 @@ StandInPrinter::~StandInPrinter() {
 }
 
 void StandInPrinter::listenOnLoopback() {
-    listener_.reset(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+    const int fd = listener_.emplace().fd.get();
     // A printer's buffer is small, and its segments are those of an Ethernet.
     const int bufferSize = 8192;
     const int segmentSize = 1460;
     const int on = 1;
-    setsockopt(listener_.get(), SOL_SOCKET, SO_RCVBUF, &bufferSize, sizeof bufferSize);
-    setsockopt(listener_.get(), IPPROTO_TCP, TCP_MAXSEG, &segmentSize, sizeof segmentSize);
-    setsockopt(listener_.get(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-
-    sockaddr_in local{};
-    local.sin_family = AF_INET;
-    local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    require(bind(listener_.get(), reinterpret_cast<sockaddr*>(&local), sizeof local) == 0, "bind");
-    require(listen(listener_.get(), SOMAXCONN) == 0, "listen");
+    setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &bufferSize, sizeof bufferSize);
+    setsockopt(fd, IPPROTO_TCP, TCP_MAXSEG, &segmentSize, sizeof segmentSize);
+    setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    require(listen(fd, SOMAXCONN) == 0, "listen");
 }
 
 void StandInPrinter::openTerminal() {
@@ -78,14 +81,6 @@ void StandInPrinter::openTerminal() {
     std::filesystem::create_directories(std::filesystem::path(nodePath_).parent_path());
     unlink(nodePath_.c_str());
     std::filesystem::create_symlink(terminal, nodePath_);
-}
-
-std::string StandInPrinter::address() const {
-    if (isTerminal()) return "NULL";
-    sockaddr_in local{};
-    socklen_t size = sizeof local;
-    getsockname(listener_.get(), reinterpret_cast<sockaddr*>(&local), &size);
-    return "127.0.0.1:" + std::to_string(ntohs(local.sin_port));
 }
 
 std::string StandInPrinter::take() {
@@ -121,7 +116,7 @@ void StandInPrinter::comeBack() {
 bool StandInPrinter::takeTurn() {
     if (!line_.isOpen()) {
         if (!isTerminal())
-            line_.reset(accept4(listener_.get(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
+            line_.reset(accept4(listener_->fd.get(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
         return line_.isOpen();
     }
     if (allowance_ == 0) {

@@ -3,10 +3,19 @@
 #include <cstddef>
 #include <limits>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "Platform/Handles.h"
 #include "support/FakeSystem.h"
+
+// A TCP socket bound to a free port on loopback.
+struct BoundPort {
+    BoundPort();
+
+    FileDescriptor fd;
+    std::string address;  // as IP_E_PORTA takes it
+};
 
 // A printer at the far end of a real socket on loopback, or of a pseudo-terminal in place of a device
 // node. It records what it receives and answers requests. Make it after the Sandbox.
@@ -21,7 +30,7 @@ public:
 
     // The values for METODO_DE_COMUNICACAO and IP_E_PORTA.
     const std::string& link() const { return link_; }
-    std::string address() const;
+    std::string address() const { return listener_ ? listener_->address : "NULL"; }
 
     // What it has received since the last call.
     std::string take();
@@ -53,7 +62,7 @@ private:
 
     std::string link_;
     std::string nodePath_;
-    FileDescriptor listener_;
+    std::optional<BoundPort> listener_;
     FileDescriptor line_;
     FileDescriptor nodeHeldOpen_;
     std::string received_;

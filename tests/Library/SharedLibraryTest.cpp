@@ -1,0 +1,40 @@
+#include "Library/ShippedLibrary.h"
+#include "support/Paper.h"
+#include "support/StandInPrinter.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+const std::string kExample = BUILD_DIR "/examples/print_sample";
+
+TEST_F(ShippedLibrary, ExportsItsInterfaceAndNothingElse) {
+    const std::string symbols = "nm -DC --defined-only --format=just-symbols " BUILD_DIR "/libTQ880DLL.so | ";
+    EXPECT_EQ(runCommand(symbols + "grep -c ^TQ880_").output, "29\n");
+    EXPECT_EQ(runCommand(symbols + "grep -c ^Java_com_tavro_tq880dll_DLLTQ880_TQ880_1").output, "23\n");
+    EXPECT_EQ(
+        runCommand(symbols + "grep -v '^TQ880_\\|^Java_' | sed 's/[[(].*//' | LC_ALL=C sort | xargs").output,
+        "createQRCode\n");
+}
+
+TEST_F(ShippedLibrary, PrintsOverSerialFromCAndSaysNothingItself) {
+    StandInPrinter printer("SERIAL");
+    sandbox.useLinkTo(printer);
+
+    const CommandResult run = runOnDevice(kExample);
+
+    const std::string received = printer.take();
+    EXPECT_EQ(run.output, "Text: " + std::to_string(received.size() - hex("10 05 02").size()) + " bytes\n");
+    EXPECT_THAT(showPaper(received, kVorelPaper),
+                HasSubstr("Texto em negrito, sublinhado e acentuação.\n[cut]\n"));
+}
+
+TEST_F(ShippedLibrary, ATerminalThatAnswersTheProbeKeepsItsSettingsOnTheCard) {
+    sandbox.write("mnt/external_sd/card", "");
+    replaceProbe("[ $1 = /sys/class/w1_ds2411/ds2411 ] && echo 0123456789");
+
+    EXPECT_EQ(runOnDevice(kExample).output, "Text: not printed (result 0)\n");
+    EXPECT_EQ(contentOf(sandbox.path("mnt/external_sd/TAVRO/CONVERSOR.ini")).size(), 575u);
+}
+
+}  // namespace

@@ -1,0 +1,20 @@
+#include "Printers/Type_Printer.h"
+#include "support/LibraryTest.h"
+
+namespace {
+
+using Models = LibraryTest;
+
+TEST_F(Models, TheMarkersInAReplyHaveAnOrderOfPrecedence) {
+    const std::pair<const char*, int> cases[] = {
+        {"_TQ440", TIPO_TQ_440},   {"TQ440 VRL-QT50", TIPO_VOREL_P27}, {"VRL-QT50 (", TIPO_KMV},
+        {"( TQ-880", TIPO_TQ_880}, {"TQ440 TQ-880", TIPO_TQ_880},
+    };
+    for (const auto& [reply, type] : cases)
+        EXPECT_EQ(Type_Printer::GetInstance(reply)->getType(), type) << reply;
+
+    EXPECT_EQ(Type_Printer::GetInstance("tq-880"), nullptr);
+    EXPECT_EQ(Type_Printer::GetInstance(), nullptr);
+}
+
+}  // namespace
