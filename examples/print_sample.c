@@ -17,7 +17,7 @@ static int receipt(char* path, char* out, int* ioSize) {
      */
     char cIdToken[] = "000001";
     char csc[] = "EXEMPLO-DE-CSC";
-    return TQ880_iImprimirXML(path, NULL, NULL, 1, cIdToken, csc, 1, true, out, ioSize,
+    return TQ880_iImprimirXML(path, NULL, NULL, 0, cIdToken, csc, 0, true, out, ioSize,
                               TQ880_USB_VENDOR_TQ880);
 }
 

@@ -1,5 +1,7 @@
 #include "Library/ShippedLibrary.h"
+#include "TQ880.h"
 #include "Utils/Utils.h"
+#include "support/Pictures.h"
 #include "support/StandInPrinter.h"
 
 namespace {
@@ -64,6 +66,39 @@ TEST_F(Java, OverUsbAJobComesBackAsItsBytes) {
         {"iImprimirTexto||0|7306", kFailed},
         {"iImprimirTexto|a|0|1", kFailed},
         {"iImprimeCheque|a|b|c|d|e|f", "0"},
+    });
+}
+
+TEST_F(Java, ImagesAndReceiptsComeBackAsTheCFunctionsMakeThem) {
+    sandbox.configure({{"METODO_DE_COMUNICACAO", "USB"}});
+    const auto fromC = [](auto function, auto... arguments) {
+        std::string out(100000, '\0');
+        int capacity = static_cast<int>(out.size());
+        const int length = function(arguments..., out.data(), &capacity, 7306);
+        EXPECT_GT(length, 0);
+        return array(out.substr(0, static_cast<std::size_t>(length)));
+    };
+    // A grey picture, and a contingency receipt without its protocol, so that every argument shows.
+    std::string image = sandbox.write("a.bmp", bmpFile(16, 16, [](int x, int) { return 0x101010u * x; }));
+    std::string xml =
+        "<NFe><infNFe><ide><tpEmis>9</tpEmis></ide><dest><CPF>12345678909</CPF><xNome>Zé</xNome></dest>"
+        "<total><ICMSTot><vNF>1.00</vNF></ICMSTot></total></infNFe></NFe>";
+    std::string file = sandbox.write("a.xml", xml);
+    char time[] = "2024-03-05T09:07:05-03:00", token[] = "000001", csc[] = "CSC", paid[] = "5.00";
+    const std::string rest = "|135|2024-03-05T09:07:05-03:00|0|000001|CSC|1|true|";
+
+    expectAnswers({
+        {"iImprimirBMP|" + image + "|7306", fromC(TQ880_iImprimirBMP, image.data())},
+        {"iImprimirImagem|" + image + "|7306", fromC(TQ880_iImprimirImagem, image.data())},
+        {"iCarregarBMPMemoria|" + image + "|1|7306", fromC(TQ880_iCarregarBMPMemoria, image.data(), 1)},
+        {"iImprimirBMPMemoria|7306", "[1C700100]"},
+        {"iImprimirBMPMemoria|1155", kFailed},
+        {"iImprimirXML|" + file + rest + "7306",
+         fromC(TQ880_iImprimirXML, file.data(), "135", time, 0, token, csc, 1, true)},
+        {"iImprimirXMLString|" + xml + "|null|null|1|000001|CSC|0|false|7306",
+         fromC(TQ880_iImprimirXMLString, xml.data(), nullptr, nullptr, 1, token, csc, 0, false)},
+        {"iImprimirXML_NFCe|" + file + rest + "5.00|7306",
+         fromC(TQ880_iImprimirXML_NFCe, file.data(), "135", time, 0, token, csc, 1, true, paid)},
     });
 }
 
