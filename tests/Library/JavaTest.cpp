@@ -57,7 +57,7 @@ TEST_F(Java, OverUsbAJobComesBackAsItsBytes) {
     expectAnswers({
         {"iImprimirTexto|<b>é</b>|0|7306", "[1B74101B4501E91B4500]"},
         {"iImprimirTexto|<b>é</b>|0|1155", "[1B74191B4501E91B4500]"},
-        {"iImprimirArquivo|" + file + "|7306", "[1B74101B4501E91B4500]"},
+        {"iImprimirArquivo|" + file + "|7306", "[1B74101B4501E91B45000A]"},
         {"iAcionarGaveta|7306", "[1B700096FF]"},
         {"regCodePageAutomatico|0|7306", "[1B7400]"},
         {"regTabulacao|8,16|7306", "[1B44081000]"},

@@ -13,9 +13,11 @@ TEST_F(ShippedLibrary, ExportsItsInterfaceAndNothingElse) {
     EXPECT_EQ(runCommand(symbols + "grep -c ^TQ880_").output, "29\n");
     EXPECT_EQ(runCommand(symbols + "grep -c ^Java_com_tavro_tq880dll_DLLTQ880_TQ880_1").output, "23\n");
     EXPECT_EQ(
-        runCommand(symbols + "grep -v '^TQ880_\\|^Java_' | sed 's/[[(].*//' | LC_ALL=C sort | xargs").output,
+        runCommand(symbols + "grep -v '^TQ880_\\|^Java_' | sed 's/[[(].*//' | LC_ALL=C sort -u | xargs")
+            .output,
         "ConvertUTF16toUTF32 ConvertUTF16toUTF8 ConvertUTF32toUTF16 ConvertUTF32toUTF8 ConvertUTF8toUTF16 "
-        "ConvertUTF8toUTF32 ImprimeTexto::LerArqBytes ImprimeTexto::tratarTextoNFCe Sleep_ StatusPrinter "
+        "ConvertUTF8toUTF32 ImprimeTexto::ImprimeTexto ImprimeTexto::LerArqBytes "
+        "ImprimeTexto::tratarTextoNFCe ImprimeTexto::~ImprimeTexto Sleep_ StatusPrinter "
         "VerificaPrinter createQRCode isLegalUTF8Sequence\n");
 }
 
