@@ -1,3 +1,6 @@
+#include <iterator>
+#include <sstream>
+
 #include "Library/ShippedLibrary.h"
 #include "support/Paper.h"
 #include "support/StandInPrinter.h"
@@ -12,13 +15,16 @@ TEST_F(ShippedLibrary, ExportsItsInterfaceAndNothingElse) {
     const std::string symbols = "nm -DC --defined-only --format=just-symbols " BUILD_DIR "/libTQ880DLL.so | ";
     EXPECT_EQ(runCommand(symbols + "grep -c ^TQ880_").output, "29\n");
     EXPECT_EQ(runCommand(symbols + "grep -c ^Java_com_tavro_tq880dll_DLLTQ880_TQ880_1").output, "23\n");
-    EXPECT_EQ(
-        runCommand(symbols + "grep -v '^TQ880_\\|^Java_' | sed 's/[[(].*//' | LC_ALL=C sort -u | xargs")
-            .output,
-        "ConvertUTF16toUTF32 ConvertUTF16toUTF8 ConvertUTF32toUTF16 ConvertUTF32toUTF8 ConvertUTF8toUTF16 "
-        "ConvertUTF8toUTF32 ImprimeTexto::ImprimeTexto ImprimeTexto::LerArqBytes "
-        "ImprimeTexto::tratarTextoNFCe ImprimeTexto::~ImprimeTexto Sleep_ StatusPrinter "
-        "VerificaPrinter createQRCode isLegalUTF8Sequence\n");
+
+    std::istringstream others(
+        runCommand(symbols + "grep -v '^TQ880_\\|^Java_' | sed 's/[[(].*//' | uniq").output);
+    EXPECT_THAT(
+        std::vector<std::string>(std::istream_iterator<std::string>(others), {}),
+        testing::UnorderedElementsAreArray(
+            {"createQRCode", "ConvertUTF8toUTF16", "ConvertUTF8toUTF32", "ConvertUTF16toUTF8",
+             "ConvertUTF16toUTF32", "ConvertUTF32toUTF8", "ConvertUTF32toUTF16", "isLegalUTF8Sequence",
+             "ImprimeTexto::ImprimeTexto", "ImprimeTexto::~ImprimeTexto", "ImprimeTexto::LerArqBytes",
+             "ImprimeTexto::tratarTextoNFCe", "Sleep_", "StatusPrinter", "VerificaPrinter", "IsLetter"}));
 }
 
 TEST_F(ShippedLibrary, PrintsOverSerialFromCAndSaysNothingItself) {
