@@ -21,7 +21,7 @@ TEST_F(ShippedLibrary, ExportsItsInterfaceAndNothingElse) {
     EXPECT_THAT(
         std::vector<std::string>(std::istream_iterator<std::string>(others), {}),
         testing::UnorderedElementsAreArray(
-            {"createQRCode", "ConvertUTF8toUTF16", "ConvertUTF8toUTF32", "ConvertUTF16toUTF8",
+            {"createQRCode", "printer_nfce", "ConvertUTF8toUTF16", "ConvertUTF8toUTF32", "ConvertUTF16toUTF8",
              "ConvertUTF16toUTF32", "ConvertUTF32toUTF8", "ConvertUTF32toUTF16", "isLegalUTF8Sequence",
              "ImprimeTexto::ImprimeTexto", "ImprimeTexto::~ImprimeTexto", "ImprimeTexto::LerArqBytes",
              "ImprimeTexto::tratarTextoNFCe", "Sleep_", "StatusPrinter", "VerificaPrinter", "IsLetter"}));
