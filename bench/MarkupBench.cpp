@@ -31,11 +31,12 @@ void Markup(benchmark::State& state, const char* piece, const char* tail) {
     state.SetBytesProcessed(state.iterations() * text.size());
 }
 
-// The yardstick for Markup/receipt.
+// The yardstick for Markup/receipt. It keeps its buffer, so that the allocator does not flatter the engine.
 void MarkupPlainAppend(benchmark::State& state) {
     const std::string text = textOf(state, kReceiptLine);
+    std::string out;
     for (auto _ : state) {
-        std::string out;
+        out.clear();
         for (const char c : text) out += c;
         benchmark::DoNotOptimize(out);
     }
