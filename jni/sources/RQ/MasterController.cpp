@@ -29,6 +29,7 @@ std::string MasterController::getPath() const {
 
 bool MasterController::lerArquivoINI() {
     if (CarregarINI(getPath().c_str(), this, getDir().c_str()) == 0) return criarArquivoINI();
+    loaded_ = true;
     LOG_NUMBERED(105, LOG_LEVEL_INFO, "LEITURA DO CONVERSOR.ini OK...");
     return true;
 }

@@ -20,12 +20,17 @@ public:
 
     // Loads the file, writing the default one first when it is missing. Unsaved changes are lost.
     bool lerArquivoINI();
+    // False while the record is still the blank one that it starts as.
+    bool hasBeenLoaded() const { return loaded_; }
     // Writes the default file; false when it could not be written.
     bool criarArquivoINI();
     // Saves the record; false when it could not be written.
     bool salvarArquivoINI();
 
     static MasterController* instance;
+
+private:
+    bool loaded_ = false;
 };
 
 // Short for the fields of the one record: settings().enterAutomatico.

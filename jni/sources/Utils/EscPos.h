@@ -220,9 +220,9 @@ inline std::string rasterImageHead(int mode, int bytesPerRow, int height) {
     return bytes(GS, 'v', '0', mode) + word(bytesPerRow) + word(height);
 }
 
-// 24 dots high, double density.
-inline std::string bitImageHead(int width) {
-    return bytes(ESC, '*', 33) + word(width);
+// Mode 33 is 24 dots high, in double density.
+inline std::string bitImageHead(int width, int mode = 33) {
+    return bytes(ESC, '*', mode) + word(width);
 }
 
 // Replaces the stored images by one, measured in units of 8 dots.
@@ -236,5 +236,39 @@ inline std::string printStoredImage() {
 }
 
 // ---- Slip station
+
+constexpr int kRollPaper = 1;
+constexpr int kSlipPaper = 4;
+
+inline std::string printOn(int paper) {
+    return bytes(ESC, 'c', '0', paper);
+}
+
+// The paper that the commands for settings apply to.
+inline std::string settingsFor(int paper) {
+    return bytes(ESC, 'c', '1', paper);
+}
+
+// The slip printer's own ESC c 7 1, then the wait times for a cut sheet.
+inline std::string prepareSlip() {
+    return bytes(ESC, 'c', '7', 1, ESC, 'f', 1, 0);
+}
+
+inline std::string unidirectional() {
+    return bytes(ESC, 'U', 1);
+}
+
+inline std::string printDirection(int direction) {
+    return bytes(ESC, 'T', direction);
+}
+
+inline std::string feedDotsBack(int dots) {
+    return bytes(GS, 0x15, dots);
+}
+
+// Reads the magnetic line of a cheque.
+inline std::string readCmc7() {
+    return bytes(ESC, 'w', 'P', '\r', ESC, 'w', 1);
+}
 
 }  // namespace escpos

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -21,6 +22,16 @@ bool leadsLatin1Pair(char c) {
 
 bool allDigits(std::string_view text) {
     return std::all_of(text.begin(), text.end(), isDigit);
+}
+
+std::string digitsOf(std::string_view text) {
+    std::string digits;
+    std::copy_if(text.begin(), text.end(), std::back_inserter(digits), isDigit);
+    return digits;
+}
+
+std::string_view lastCharacters(std::string_view text, std::size_t count) {
+    return text.substr(text.size() - std::min(count, text.size()));
 }
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {

@@ -21,6 +21,12 @@ constexpr bool isDigit(char c) {
 // True for an empty text too.
 bool allDigits(std::string_view text);
 
+// The digits of `text`, without whatever stands between them.
+std::string digitsOf(std::string_view text);
+
+// The last `count` characters, or all of a shorter text.
+std::string_view lastCharacters(std::string_view text, std::size_t count);
+
 bool equalsIgnoringCase(std::string_view a, std::string_view b);
 
 std::string_view trimLeft(std::string_view text);
