@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <pugixml.hpp>
 #include <string>
@@ -9,6 +10,14 @@
 namespace {
 
 constexpr int kMostItems = 990;  // that an NFC-e may have
+
+// Otherwise the allocator hands the memory back after some runs and not after others, and page faults
+// swamp one side of the comparison or the other.
+void keepFreedMemory() {
+    constexpr int kThreshold = 32 << 20;
+    mallopt(M_TRIM_THRESHOLD, kThreshold);
+    mallopt(M_MMAP_THRESHOLD, kThreshold);
+}
 
 // The sample NFC-e with so many items. `withTaxes` gives each the further elements of an issued
 // document, which the parser must read and the receipt does not print.
@@ -33,6 +42,7 @@ std::string nfceWith(int items, bool withTaxes) {
 // The whole call, its own parse and the job start included. The pause and the terminal probe take no
 // time here.
 void NfceRender(benchmark::State& state, bool withTaxes) {
+    keepFreedMemory();
     const Sandbox sandbox;
     sandbox.configure({{"METODO_DE_COMUNICACAO", "USB"}});
     std::string xml = nfceWith(static_cast<int>(state.range(0)), withTaxes);
@@ -51,6 +61,7 @@ void NfceRender(benchmark::State& state, bool withTaxes) {
 
 // The yardstick: NfceRender may take ten times as long.
 void NfceParseOnly(benchmark::State& state, bool withTaxes) {
+    keepFreedMemory();
     const std::string xml = nfceWith(static_cast<int>(state.range(0)), withTaxes);
     for (auto _ : state) {
         pugi::xml_document document;

@@ -96,6 +96,11 @@ TEST_F(XmlCalls, RefusalsSayWhyAndLeaveTheSizeAlone) {
     }
 }
 
+TEST_F(XmlCalls, ANullDocumentIsRefused) {
+    int size = 0;
+    EXPECT_EQ(callWithPath(nullptr, {}, nullptr, &size), RET_PARAMETRO_INVALIDO);
+}
+
 TEST_F(XmlCalls, ASatReceiptNeedsNoCsc) {
     EXPECT_EQ(print(sample("sat.xml"), Call().token(nullptr).secret(nullptr)), print(sample("sat.xml")));
 }
