@@ -128,6 +128,8 @@ TEST_F(XmlCalls, TheUsersLineFeedFlagsSurviveAFirstConnectionDuringAReceipt) {
                            {"ENTERAUTOMATICO", finalFeed},
                            {"ENTER_ALINHAMENTO", alignmentFeed}});
         const std::string users = std::string(finalFeed) + alignmentFeed;
+        // The controller's first use reloads the settings, which would hide forced flags.
+        TQ880_fecharPorta();
 
         const std::string job = printThrough(TQ880_iImprimirXML, samplePath(name));
         ASSERT_FALSE(job.empty());

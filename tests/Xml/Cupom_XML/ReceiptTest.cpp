@@ -1,5 +1,6 @@
 // What holds for all three kinds of receipt.
 
+#include "Tags/Cabecalho/Cabecalho.h"
 #include "Xml/Receipts.h"
 
 using testing::HasSubstr;
@@ -125,6 +126,7 @@ TEST_F(AnyReceipt, ARefusedOrFailedReceiptLeavesNoHeaderForTheNextJob) {
     ASSERT_THAT(configured, HasSubstr("LOJA"));
 
     EXPECT_EQ(refusal(sample("nfce.xml"), Call().paid("1")), RET_PARAMETRO_INVALIDO);
+    EXPECT_FALSE(Cabecalho::ImpXml);
     EXPECT_EQ(headerTagAlone(), configured);
     EXPECT_EQ(refusal(sample("sat.xml", {{"infCpl", std::string(500000, 'x')}})), RET_PARAMETRO_INVALIDO);
     EXPECT_EQ(headerTagAlone(), configured);
