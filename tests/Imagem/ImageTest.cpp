@@ -4,6 +4,7 @@
 #include "RQ/MasterController.h"
 #include "RQ/PrinterController.h"
 #include "TQ880.h"
+#include "support/FlakyLink.h"
 #include "support/LibraryTest.h"
 #include "support/Pictures.h"
 #include "support/StandInPrinter.h"
@@ -190,6 +191,19 @@ TEST_F(DirectSend, ARefusedPictureOrAClosedLinkCostsNoWait) {
     fakeSystem().takeSleeps();
     EXPECT_EQ(image.printColorBitmap(plainFile(8, 8, 0)), RET_ERRO_COMUNICACAO);
     EXPECT_THAT(fakeSystem().takeSleeps(), testing::IsEmpty());
+}
+
+TEST_F(DirectSend, APartialSendIsAFailure) {
+    const char* path = plainFile(8, 8, 0);
+    FlakyLink::install().spoil(0, FlakyLink::Fault::Short);
+    EXPECT_EQ(image.printBitmap(path), RET_ERRO_COMUNICACAO);
+
+    FlakyLink::install().spoil(0, FlakyLink::Fault::Short);
+    settings().logAtivo = '1';
+    const Console console = consoleOf([&] { EXPECT_EQ(image.printColorBitmap(path), RET_ERRO_COMUNICACAO); });
+    EXPECT_THAT(logLines(console.out),
+                ElementsAre("ERROR printColorBitmap: Image::printColorBitmap(): BYTES DA IMAGEM N�O "
+                            "ENVIADOS COMPLETAMENTE."));
 }
 
 }  // namespace

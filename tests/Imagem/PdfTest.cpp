@@ -9,6 +9,7 @@
 #include "RQ/MasterController.h"
 #include "RQ/PrinterController.h"
 #include "TQ880.h"
+#include "support/FlakyLink.h"
 #include "support/LibraryTest.h"
 #include "support/Pictures.h"
 #include "support/Process.h"
@@ -169,13 +170,27 @@ TEST_F(Pdf, FailedConversionsSendNothing) {
     EXPECT_EQ(printer.take(), "");
 }
 
-TEST_F(Pdf, APageThatIsNotSentEndsTheJob) {
-    // Going on would reach the second page, which cannot be read and so gives another result.
-    const std::string page = bmpFile(speckles(8, 8));
-    replaceGhostscript(page + std::string(page).replace(30, 1, "\x01"));
-    PrinterController::getInstance()->disconnect();
-    EXPECT_EQ(ImagemPB().ImprimePDF("a.pdf"), RET_ERRO_COMUNICACAO);
-    EXPECT_EQ(ImagemTQ440().TQ440_ImprimePDF("a.pdf"), RET_ERRO_COMUNICACAO);
+TEST_F(Pdf, APageThatIsNotSentWholeEndsTheJob) {
+    replaceGhostscript(repeated(bmpFile(speckles(8, 8)), 2));
+    settings().guilhotinaPdf = "1";
+    for (const FlakyLink::Fault fault : FlakyLink::kFaults) {
+        FlakyLink& link = FlakyLink::install();
+        link.spoil(0, fault);
+        EXPECT_EQ(ImagemPB().ImprimePDF("a.pdf"), RET_ERRO_COMUNICACAO);
+        link.spoil(1, fault);
+        EXPECT_EQ(ImagemTQ440().TQ440_ImprimePDF("a.pdf"), RET_ERRO_COMUNICACAO);
+        EXPECT_EQ(link.sends.size(), 2U);
+    }
+}
+
+TEST_F(Pdf, PrintingGoesOnAfterACutThatIsNotSent) {
+    replaceGhostscript(repeated(bmpFile({"#......."}), 2));
+    settings().guilhotinaPdf = "1";
+    FlakyLink& link = FlakyLink::install();
+    link.spoil(1, FlakyLink::Fault::Nothing);
+    EXPECT_EQ(ImagemPB().ImprimePDF("a.pdf"), RET_SUCESSO);
+    const std::string page = hex("1D 76 30 00 0100 0100 80");
+    EXPECT_THAT(link.sends, ElementsAre(page, kCut, page, kCut));
 }
 
 }  // namespace
