@@ -31,7 +31,9 @@ struct Header {
 class BmpFiles : public LibraryTest {
 protected:
     std::string magick(const std::string& arguments) const {
-        const CommandResult result = runCommand("cd " + sandbox.path("") + " && convert " + arguments);
+        // Its threads wait for each other by spinning, which takes seconds on a busy machine.
+        const CommandResult result =
+            runCommand("cd " + sandbox.path("") + " && OMP_NUM_THREADS=1 convert " + arguments);
         EXPECT_EQ(result.status, 0) << arguments;
         return result.output;
     }
