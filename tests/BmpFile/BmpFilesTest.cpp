@@ -31,9 +31,7 @@ struct Header {
 class BmpFiles : public LibraryTest {
 protected:
     std::string magick(const std::string& arguments) const {
-        // Its threads wait for each other by spinning, which takes seconds on a busy machine.
-        const CommandResult result =
-            runCommand("cd " + sandbox.path("") + " && OMP_NUM_THREADS=1 convert " + arguments);
+        const CommandResult result = runCommand("cd " + sandbox.path("") + " && convert " + arguments);
         EXPECT_EQ(result.status, 0) << arguments;
         return result.output;
     }
@@ -79,8 +77,8 @@ TEST_F(BmpFiles, ImageMagicksFilesReadAsItReadsThem) {
         int depth, infoSize;
         bool readable = true;
     } cases[] = {
-        {"-monochrome", "bmp3", 1, 40},
-        {"-monochrome", "bmp", 1, 108},
+        {"-threshold 50% -type bilevel", "bmp3", 1, 40},
+        {"-threshold 50% -type bilevel", "bmp", 1, 108},
         {"-colors 16 -type palette", "bmp3", 4, 40},
         {"-colors 16 -type palette", "bmp", 4, 124},
         {"-colors 200 -type palette", "bmp3", 8, 40},
@@ -96,7 +94,7 @@ TEST_F(BmpFiles, ImageMagicksFilesReadAsItReadsThem) {
     sandbox.write("source.bmp", bmpFile(13, 11, [](int x, int y) { return (x * 13 + y * 171) * 0x3B9D17U; }));
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.options) + ' ' + c.format);
-        magick(std::string("source.bmp -compress none ") + c.options + ' ' + c.format + ":a.bmp");
+        magick(std::string("source.bmp +dither -compress none ") + c.options + ' ' + c.format + ":a.bmp");
         ASSERT_EQ(GetBitmapColorDepth(path.c_str()), c.depth);
         ASSERT_EQ(GetBMIH(path.c_str()).biSize, std::uint32_t(c.infoSize));
 
