@@ -73,12 +73,7 @@ const std::string kPositions =
 
 class Cheques : public LibraryTest {
 protected:
-    Cheques() {
-        sandbox.configure({{"METODO_DE_COMUNICACAO", printer.link()}, {"IP_E_PORTA", printer.address()}});
-        EXPECT_EQ(PrinterController::getInstance()->connect(), 1);
-        printer.take();
-        fakeSystem().takeSleeps();
-    }
+    Cheques() { sandbox.connectTo(printer); }
 
     int printCheque(const std::string& layout = kPositions + "175004", const char* date = "05/03/2016") {
         return cheque.Imprime_Cheque(layout.c_str(), "1.003,56", "João & Irmãos"_latin1.c_str(),

@@ -164,11 +164,7 @@ TEST_F(Engine, EachErrorTextEndsTheJobWithItsCode) {
 
 class SendingEngine : public MarkupTest {
 protected:
-    SendingEngine() {
-        sandbox.configure({{"METODO_DE_COMUNICACAO", printer.link()}, {"IP_E_PORTA", printer.address()}});
-        EXPECT_EQ(PrinterController::getInstance()->connect(), 1);
-        printer.take();
-    }
+    SendingEngine() { sandbox.connectTo(printer); }
 
     StandInPrinter printer{"ETHERNET"};
     const std::string status = sandbox.write("sdcard/TAVRO/status", "0");

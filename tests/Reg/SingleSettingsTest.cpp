@@ -10,11 +10,7 @@ namespace {
 
 class SingleSettings : public LibraryTest {
 protected:
-    SingleSettings() {
-        sandbox.configure({{"METODO_DE_COMUNICACAO", printer.link()}, {"IP_E_PORTA", printer.address()}});
-        EXPECT_EQ(PrinterController::getInstance()->connect(), 1);
-        printer.take();
-    }
+    SingleSettings() { sandbox.connectTo(printer); }
 
     // The settings that the file holds.
     static const CFG& saved() {
