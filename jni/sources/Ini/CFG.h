@@ -34,6 +34,13 @@ constexpr bool isFlagValid(char flag) {
     return (flag & 0x0F) <= 1;
 }
 
+// Whether `text` begins with a number that qtdLinhasGuilhotina may hold.
+inline bool isCutterLineCount(std::string_view text) {
+    constexpr int kMostLines = 9999;
+    const int count = leadingInt(text);
+    return count >= 1 && count <= kMostLines;
+}
+
 // The settings, as CONVERSOR.ini holds them. docs/settings.md describes each key.
 struct CFG {
     std::int32_t indicePorta = 0;       // into Portslinux, or into usblinux for USB

@@ -127,7 +127,7 @@ bool writeProfile(const char* path, const std::vector<ProfileEntry>& entries) {
 
     Lines lines = splitLines(*oldText);
     for (const ProfileEntry& entry : entries) {
-        if (entry.value.find_first_of("\r\n") != std::string_view::npos) return false;
+        if (!isOneLine(entry.value)) return false;
         if (isNew && lines.empty()) lines.push_back(sectionLine(entry.section));
         setEntry(lines, entry);
     }

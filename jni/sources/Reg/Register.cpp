@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kMaxCutterLines = 9999;
 constexpr std::size_t kMaxTabListLength = 30;
 constexpr int kMaxTabColumn = 255;
 
@@ -71,8 +70,7 @@ int Register::regModoGaveta(const char* flag) {
 }
 
 int Register::regLinhasGuilhotina(const char* lines) {
-    const int count = leadingInt(lines);
-    if (count < 1 || count > kMaxCutterLines) return RET_PARAMETRO_INVALIDO;
+    if (!isCutterLineCount(lines)) return RET_PARAMETRO_INVALIDO;
     settings().qtdLinhasGuilhotina = lines;
     return RET_SUCESSO;
 }
@@ -80,8 +78,7 @@ int Register::regLinhasGuilhotina(const char* lines) {
 int Register::regTabulacao(const char* list, char* out, int* ioSize) {
     const std::string_view text = list;
     // A line end could not be saved: it would add a line of its own to the file.
-    const bool isOneLine = text.find_first_of("\r\n") == std::string_view::npos;
-    if (text.empty() || text.size() > kMaxTabListLength || !isOneLine) return refuseTabs("+");
+    if (text.empty() || text.size() > kMaxTabListLength || !isOneLine(text)) return refuseTabs("+");
 
     std::string columns;
     std::size_t start = 0;

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int kMaxCutterLines = 9999;
 constexpr std::size_t kLongestTabList = 19;
 constexpr std::size_t kTabCommandLength = 22;
 
@@ -67,8 +66,7 @@ int RegEnterFinal::regEnter(const char* flag) {
 }
 
 int RegLinhasGuilhotina::linhasGuilhotina(const char* lines) {
-    const int count = leadingInt(lines);
-    if (count < 1 || count > kMaxCutterLines) return RET_PARAMETRO_INVALIDO;
+    if (!isCutterLineCount(lines)) return RET_PARAMETRO_INVALIDO;
 
     master().lerArquivoINI();
     LOG_INFO("Inicio: linhasGuilhotina param: char* quantidade de linhas para pular");
@@ -98,8 +96,8 @@ int RegModoGaveta::atualizarCampo(const char* flag) {
 int RegTabulacao::salvar(const char* list) {
     const std::string_view text = list;
     // A line end would add a line of its own to the file.
-    const bool isOneLine = text.find_first_of("\r\n") == std::string_view::npos;
-    if (text.size() > kLongestTabList || leadingInt(text) <= 0 || !isOneLine) return RET_PARAMETRO_INVALIDO;
+    if (text.size() > kLongestTabList || leadingInt(text) <= 0 || !isOneLine(text))
+        return RET_PARAMETRO_INVALIDO;
 
     master().lerArquivoINI();
     settings().listaTabulacao = list;

@@ -14,6 +14,10 @@ constexpr bool contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
 }
 
+constexpr bool isOneLine(std::string_view text) {
+    return text.find_first_of("\r\n") == std::string_view::npos;
+}
+
 constexpr bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
