@@ -73,6 +73,20 @@ TEST_F(Streams, SeekSetsBothPositions) {
     EXPECT_STREQ(memory, "01234xy789");
 }
 
+// The buffers have a Clear and a Close of their own; any other stream gets these.
+TEST_F(Streams, TheLayersClearAndCloseBothPositions) {
+    MEMORY_BUFFER stream(10, 1);
+    const auto positions = [&] { return std::pair(stream.INPUT_STREAM::Pos, stream.OUTPUT_STREAM::Pos); };
+    stream.Seek(4, 0);
+    stream.IO_STREAM::Clear();
+    EXPECT_EQ(positions(), std::pair(0UL, 0UL));
+
+    stream.IO_STREAM::Close();
+    EXPECT_TRUE(stream.IsClosed());
+    EXPECT_EQ(positions(), std::pair(ULONG_MAX, ULONG_MAX));
+    EXPECT_EQ(stream.Size, 0U);
+}
+
 TEST_F(Streams, NothingMovesBeyondTheBlockOrInElementsOfNoSize) {
     for (const int mode : {0, 1, 2}) {
         MEMORY_BUFFER buffer(4, 1);
