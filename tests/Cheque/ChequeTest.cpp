@@ -101,6 +101,13 @@ TEST_F(Cheques, EveryFieldIsPrintedAtItsPlace) {
                                  }));
 }
 
+TEST_F(Cheques, TheAmountInWordsEndsAtTheEdgeAndTakesNoSecondLine) {
+    // The words start at 157 mm, and the layout offers a second line. The other fields lie below the cheque.
+    const std::string layout = "000000" + std::string("157060") + "020050" + std::string(21, '0') + "175004";
+    ASSERT_EQ(printCheque(layout), 1);
+    EXPECT_EQ(dotsOnSlip(printer.take()), dotsOf({{486, 61, "UM M"}}));
+}
+
 TEST_F(Cheques, TheYearShowsItsLastDigits) {
     const struct {
         const char* date;

@@ -45,8 +45,8 @@ bool Verifica_Leiaute(const std::string& leiaute);
 // An amount is at most 14 digits among ',' and '.', and at most 19 characters in all.
 bool Validar_Valor(const std::string& valor);
 
-// A date is DDMMYY or DDMMYYYY with any '/' in it, and at most 10 characters in all. One that passes is
-// stored in `cheque`. The month must exist; the day is not looked at.
+// A date is DDMM and a year of 2, 4 or 5 digits, with any '/' in it and at most 10 characters in all. One
+// that passes is stored in `cheque`. The month must exist; the day is not looked at.
 bool Validar_Data(const std::string& data, CHEQUE* cheque);
 
 // RET_SUCESSO, or RET_ERRO_GENERICO at the first field that fails. The payee may have 45 bytes, the city
