@@ -17,4 +17,15 @@ TEST_F(Models, TheMarkersInAReplyHaveAnOrderOfPrecedence) {
     EXPECT_EQ(Type_Printer::GetInstance(), nullptr);
 }
 
+TEST_F(Models, AModelsCommandsOutliveIt) {
+    Type_Printer* model = Type_Printer::GetInstance("TQ440");
+    const char* request = model->getModelCommand();
+    const char* codePage = model->getCommandCodePage();
+
+    Type_Printer::GetInstance("(");
+
+    EXPECT_EQ(request, hex("1D 49 10"));
+    EXPECT_EQ(codePage, hex("1B 74 19"));
+}
+
 }  // namespace

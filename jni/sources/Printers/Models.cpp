@@ -21,11 +21,6 @@ const ModelData iKMV::kData       {TIPO_KMV,       "(",        "TQ-6150", kModel
 const ModelData iVorel_P27::kData {TIPO_VOREL_P27, "VRL-QT50", "P27",     kModelName,      16,  48,  "<ln></ln>",   false};
 // clang-format on
 
-TabledModel::TabledModel(const ModelData& data)
-    : data_(data),
-      modelCommand_(escpos::requestId(data.idRequest)),
-      codePageCommand_(escpos::codePage(data.codePage)) {}
-
 int TabledModel::regCodePageAutomatico(const char* flag, char* out) {
     return Register().regCodepageAutomatico(flag, getCommandCodePage(), out);
 }

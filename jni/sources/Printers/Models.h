@@ -2,6 +2,7 @@
 
 #include "Printers/Type_Printer.h"
 #include "TQ880.h"
+#include "Utils/EscPos.h"
 
 // What a model answers without doing anything.
 struct ModelData {
@@ -13,6 +14,10 @@ struct ModelData {
     int columns;
     const char* separator;
     bool condensedReceipts;
+
+    // Kept here, so that a pointer to one stays good when the next job replaces the model.
+    std::string modelCommand = escpos::requestId(idRequest);
+    std::string codePageCommand = escpos::codePage(codePage);
 };
 
 // The operations that all models share, or that differ in their data only.
@@ -28,21 +33,19 @@ public:
         return RET_SUCESSO;
     }
     int getType() override { return data_.type; }
-    const char* getModelCommand() override { return modelCommand_.c_str(); }
+    const char* getModelCommand() override { return data_.modelCommand.c_str(); }
     const char* getModelo() override { return data_.marker; }
-    const char* getCommandCodePage() override { return codePageCommand_.c_str(); }
+    const char* getCommandCodePage() override { return data_.codePageCommand.c_str(); }
     const char* getNomeImpressora() override { return data_.name; }
     const char* getTagAbreCondensado() override { return data_.condensedReceipts ? "<c>" : ""; }
     const char* getTagFechaCondensado() override { return data_.condensedReceipts ? "</c>" : ""; }
     int Consulta_NSerie(char* out) override;
 
 protected:
-    explicit TabledModel(const ModelData& data);
+    explicit TabledModel(const ModelData& data) : data_(data) {}
 
 private:
     const ModelData& data_;
-    std::string modelCommand_;
-    std::string codePageCommand_;
 };
 
 class iTQ_880 : public TabledModel {
