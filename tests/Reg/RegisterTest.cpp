@@ -81,6 +81,14 @@ TEST_F(Registers, TheFinalLineFeedSettingSaysWhetherItWasSaved) {
     EXPECT_EQ(saved().enterAutomatico, '1');
 }
 
+TEST_F(Registers, TheFinalLineFeedIsSwitchedOffAlsoInAFileThatLacksItsKey) {
+    Sandbox::restartLibrary();
+    sandbox.write("storage/TAVRO/CONVERSOR.ini", "[TQ880]\nMETODO_DE_COMUNICACAO=USB\n");
+    char off[] = "0";
+    EXPECT_EQ(TQ880_regEnterFinal(off, 0), 1);
+    EXPECT_EQ(saved().enterAutomatico, '0');
+}
+
 TEST_F(Registers, DrawerModeAndCutterLinesLiveInMemory) {
     EXPECT_EQ(Register().regModoGaveta("1"), 1);
     EXPECT_EQ(Register().regModoGaveta("2"), -99);

@@ -23,7 +23,9 @@ bool acceptsFlag(char flag, const char* function) {
 
 int storeFlag(char& field, char flag, const char* function) {
     if (!acceptsFlag(flag, function)) return RET_PARAMETRO_INVALIDO;
-    if (!isFlagValid(field) || isFlagOn(field) != isFlagOn(flag)) field = flag;
+    // An empty field counts as off but is saved as "1", so it cannot stand in for '0'.
+    const bool holdsIt = field != '\0' && isFlagValid(field) && isFlagOn(field) == isFlagOn(flag);
+    if (!holdsIt) field = flag;
     return RET_SUCESSO;
 }
 
