@@ -128,6 +128,20 @@ TEST_F(Transports, EachLinkPausesByTheLengthOfAWrite) {
     }
 }
 
+TEST_F(Transports, EachLinkWaitsItsOwnTimeForASilentPrinter) {
+    const std::pair<const char*, std::chrono::milliseconds> cases[] = {
+        {"SERIAL", 100ms}, {"USB", 200ms}, {"ETHERNET", 0ms}};
+    for (const auto& [link, budget] : cases) {
+        Sandbox::restartLibrary();
+        StandInPrinter printer(link);
+        sandbox.connectTo(printer);
+        const auto start = fakeSystem().steadyClock;
+        char reply[20];
+        EXPECT_EQ(controller().receive(reply, sizeof reply), 0);
+        EXPECT_EQ(fakeSystem().steadyClock - start, budget) << link;
+    }
+}
+
 // ---- Serial and USB
 
 TEST_F(Transports, TheSerialLineIsSetTo8N1At115200) {
@@ -252,6 +266,29 @@ TEST_F(Transports, AJobThatOnlyTheSocketsBufferTookHasFailed) {
     ASSERT_EQ(controller().connect(), 1);
     printer.stallAfter(10);
     EXPECT_FALSE(controller().sendAll(pattern(60000)));
+}
+
+TEST_F(Transports, AJobThatThePrinterNeverAcknowledgedHasFailed) {
+    StandInPrinter printer("ETHERNET");
+    sandbox.connectTo(printer);
+    printer.dropOffTheNetwork();
+    EXPECT_FALSE(controller().sendAll(pattern(300)));
+    EXPECT_EQ(printer.take(), "");
+}
+
+TEST_F(Transports, AReplyLeftUnreadDoesNotResetTheConnection) {
+    const BoundPort port;
+    listen(port.fd.get(), 1);
+    sandbox.configure({{"IP_E_PORTA", port.address}});
+    PrinterEthernet link;
+    ASSERT_EQ(link.startCommunication(), 1);
+    const FileDescriptor printer(accept(port.fd.get(), nullptr, nullptr));
+    char byte = 0x12;
+    ASSERT_EQ(write(printer.get(), &byte, 1), 1);
+
+    link.closeConnection();
+
+    EXPECT_EQ(read(printer.get(), &byte, 1), 0);
 }
 
 }  // namespace

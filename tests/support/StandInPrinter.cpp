@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <linux/filter.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <termios.h>
@@ -104,6 +105,12 @@ void StandInPrinter::stallAfter(std::size_t count) {
 void StandInPrinter::hangUpAfter(std::size_t count) {
     allowance_ = count;
     hangsUp_ = true;
+}
+
+void StandInPrinter::dropOffTheNetwork() {
+    sock_filter dropEveryPacket{BPF_RET | BPF_K, 0, 0, 0};
+    const sock_fprog filter{1, &dropEveryPacket};
+    require(setsockopt(line_.get(), SOL_SOCKET, SO_ATTACH_FILTER, &filter, sizeof filter) == 0, "filter");
 }
 
 void StandInPrinter::comeBack() {

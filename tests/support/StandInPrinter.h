@@ -44,6 +44,8 @@ public:
     // After `count` more bytes it stops reading, or drops the link.
     void stallAfter(std::size_t count);
     void hangUpAfter(std::size_t count);
+    // Hears nothing more on its open TCP connection and says nothing, as when its cable is pulled.
+    void dropOffTheNetwork();
     // Works again, with nothing left of the broken job.
     void comeBack();
 

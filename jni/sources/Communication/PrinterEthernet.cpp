@@ -96,28 +96,28 @@ bool setOptions(int fd) {
     return usable;
 }
 
-// 0 where the kernel cannot tell.
-int unsentBytes(int fd) {
+// What the printer has not acknowledged yet; 0 where the kernel cannot tell.
+int pendingBytes(int fd) {
     int count = 0;
-    return ioctl(fd, SIOCOUTQNSD, &count) == 0 ? count : 0;
+    return ioctl(fd, SIOCOUTQ, &count) == 0 ? count : 0;
 }
 
 // The socket's buffer takes a whole job even from a printer that takes nothing, so a finished send
-// proves little. False when the printer hung up or stalled before the buffer emptied.
-bool waitUntilSent(int fd) {
+// proves little. False when the printer hung up, stalled or vanished before the buffer emptied.
+bool waitUntilTaken(int fd) {
     constexpr milliseconds kFirstInterval(5);
     constexpr milliseconds kLongestInterval(1000);
 
     auto lastProgress = platform::steadyClock();
-    for (int unsent = unsentBytes(fd); unsent > 0;) {
+    for (int pending = pendingBytes(fd); pending > 0;) {
         const auto stalled = std::chrono::duration_cast<milliseconds>(platform::steadyClock() - lastProgress);
         if (stalled >= kStallLimit) return false;
         // With no event asked for, only a failed connection ends the wait early.
         if (platform::waitReady(fd, 0, std::clamp(stalled, kFirstInterval, kLongestInterval)) != 0)
             return false;
 
-        const int before = std::exchange(unsent, unsentBytes(fd));
-        if (unsent < before) lastProgress = platform::steadyClock();
+        const int before = std::exchange(pending, pendingBytes(fd));
+        if (pending < before) lastProgress = platform::steadyClock();
     }
     return true;
 }
@@ -185,7 +185,7 @@ int PrinterEthernet::write_printer(const char* data, int length) {
     const WriteOutcome outcome = writeWhole(fd, data, length, sendSome);
     if (outcome == WriteOutcome::WaitFailed) return 0;
 
-    if (outcome == WriteOutcome::Done && waitUntilSent(fd)) {
+    if (outcome == WriteOutcome::Done && waitUntilTaken(fd)) {
         if (length > kPacedLength && length != kUnpacedLength) Utils::sleep(kWritePause);
         if (!hasFailed(fd)) return length;
     }

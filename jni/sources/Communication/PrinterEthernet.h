@@ -22,7 +22,7 @@ public:
     int startCommunication() override { return open_port(); }
     // Does not wait: answers what has arrived.
     int read_printer(char* buffer, int length) override;
-    // Returns once the bytes have left this device; answers 0 when they did not.
+    // Returns once the printer has acknowledged the bytes; answers 0 when it did not.
     int write_printer(const char* data, int length) override;
     int write_Image(const char* data, int length) override { return write_printer(data, length); }
     int closeConnection() override;

@@ -100,7 +100,7 @@ int ConsultaStatus::StatusPrinterIndice(int indice) {
     char reply[10] = {};
     const auto readReply = [&] { return printer.receive(reply, sizeof reply) > 0; };
 
-    // A line may still hold the reply to an earlier request; a new TCP connection cannot.
+    // A line may still hold the reply to an earlier request; over TCP each query has a new connection.
     if (!contains(settings().metodoDeComunicacao.text(), kLinkEthernet)) {
         readReply();
         Utils::sleep(kLongWait);
