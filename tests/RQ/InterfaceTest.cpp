@@ -107,6 +107,21 @@ TEST_F(Interface, TheVorelPrinterTakesStoredImageCallsAndGetsNothing) {
     EXPECT_EQ(printer.take(), "");
 }
 
+TEST_F(Interface, OnlyTheNameQueryLeavesTheConnectionOpen) {
+    StandInPrinter printer("ETHERNET");
+    sandbox.useLinkTo(printer);
+    const auto staysOpenAfter = [&](int /*result*/) {
+        printer.take();
+        return printer.isConnected();
+    };
+    char out[30];
+    EXPECT_FALSE(staysOpenAfter(TQ880_eBuscarPortaVelocidade()));
+    EXPECT_FALSE(staysOpenAfter(TQ880_rConsultaStatusCompleto(out, 0)));
+    EXPECT_FALSE(staysOpenAfter(TQ880_ConsultaNumeroSerie(out, 0)));
+    EXPECT_TRUE(staysOpenAfter(TQ880_ModeloImpressora(out, 0)));
+    EXPECT_FALSE(staysOpenAfter(TQ880_iImprimeCheque(out, out, out, out, out, out, 0)));
+}
+
 TEST_F(Interface, AMissingArgumentIsRefused) {
     char text[30] = "1";
     int capacity = sizeof text;

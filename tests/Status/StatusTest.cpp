@@ -113,6 +113,34 @@ TEST_F(Status, TheSerialNumberIsTenDigitsAfterAnyFirstByte) {
     EXPECT_EQ(printer.take(), repeated(ask, 4));
 }
 
+// A link whose first writes are short and whose first reads bring nothing.
+struct ShakyLink : AbstractCommunicationPipe {
+    ShakyLink(int writes, int reads) : shortWrites(writes), emptyReads(reads) {}
+
+    int startCommunication() override { return 1; }
+    int closeConnection() override { return 1; }
+    int write_printer(const char*, int length) override { return shortWrites-- > 0 ? 1 : length; }
+    int write_Image(const char* data, int length) override { return write_printer(data, length); }
+    int read_printer(char* buffer, int length) override {
+        return emptyReads-- > 0 ? 0 : static_cast<int>(std::string_view("@0123456789").copy(buffer, length));
+    }
+
+    int shortWrites;
+    int emptyReads;
+};
+
+TEST_F(Status, ARequestAndItsReadAreEachTriedTwice) {
+    sandbox.configure({{"METODO_DE_COMUNICACAO", "ETHERNET"}});
+    const struct { int shortWrites, emptyReads, result; } cases[] = {{1, 1, 1}, {2, 0, 0}, {0, 2, 0}};
+    for (const auto& c : cases) {
+        char answer[30];
+        PrinterController::getInstance()->setDevice(new ShakyLink(c.shortWrites, c.emptyReads));
+        EXPECT_EQ(ConsultaStatus().ConsultaParam(answer, 3), c.result);
+        PrinterController::getInstance()->setDevice(new ShakyLink(c.shortWrites, c.emptyReads));
+        EXPECT_EQ(ConsultaStatus().Consulta_NSerie(answer), c.result);
+    }
+}
+
 TEST_F(Status, TheSummaryStopsAtTheFirstAlarm) {
     const struct {
         const char *request, *reply;
