@@ -4,7 +4,7 @@
 
 #include "BmpFile/BmpFormat.h"
 #include "Platform/ChildProcess.h"
-#include "Printers/Type_Printer.h"
+#include "Printers/CurrentModel.h"
 
 namespace {
 
@@ -40,11 +40,9 @@ std::optional<std::size_t> sizeOfImageAt(std::string_view data) {
 }  // namespace
 
 PageImages ConvertPDFtoBMP::ConvertPDF(const char* path) {
-    Type_Printer* const model = Type_Printer::GetInstance();
-    if (model == nullptr) return {};
     const std::string output =
         platform::outputOf({"gs", "-dNOPAUSE", "-dBATCH", "-dSAFER", "-sDEVICE=bmpmono", "-dBitsPerSample=1",
-                            "-dTextFormat=1", resolutionOption(model->getType()), "-dTextAlphaBits=4",
+                            "-dTextFormat=1", resolutionOption(currentPrinterType()), "-dTextAlphaBits=4",
                             "-dGraphicsAlphaBits=4", "-sOutputFile=%stdout", asFileArgument(path)});
     return ParseBMP(output, kAllPages);
 }

@@ -10,8 +10,8 @@ using PageImages = std::vector<std::string>;
 // Turns PDF documents into monochrome pictures through Ghostscript, the program `gs`.
 class ConvertPDFtoBMP {
 public:
-    // Every page, at the resolution of the current printer model. Empty when there is no model, when
-    // Ghostscript is missing and when it cannot read the document. Blocks until Ghostscript has ended.
+    // Every page, at the resolution of the current printer model. Empty when Ghostscript is missing and
+    // when it cannot read the document. Blocks until Ghostscript has ended.
     PageImages ConvertPDF(const char* path);
 };
 

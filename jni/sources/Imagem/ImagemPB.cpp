@@ -4,7 +4,7 @@
 
 #include "Imagem/ImageCommands.h"
 #include "Imagem/ImageFiles.h"
-#include "Printers/Type_Printer.h"
+#include "Printers/CurrentModel.h"
 #include "Utils/EscPos.h"
 #include "Utils/Log.h"
 #include "Utils/OutputBuffer.h"
@@ -29,8 +29,7 @@ int ImagemPB::SelectPDF_or_BMP(const char* path, char* out, int* ioSize) {
         return RET_ERRO_GENERICO;
     }
     LOG_INFO("ImagemPB::SelectPDF_or_BMP- Iniciando Impressao .BMP.");
-    Type_Printer* const model = Type_Printer::GetInstance();
-    const bool takesRasterImages = model != nullptr && model->getType() == TIPO_VOREL_P27;
+    const bool takesRasterImages = currentPrinterType() == TIPO_VOREL_P27;
     return takesRasterImages ? iImprime_WindowsMode(path, out, ioSize) : imprimeBitmap(path, out, ioSize);
 }
 

@@ -5,7 +5,7 @@
 #include "Imagem/ImageFiles.h"
 #include "Imagem/ImagemPB.h"
 #include "Imagem/ImagemTQ440.h"
-#include "Printers/Type_Printer.h"
+#include "Printers/CurrentModel.h"
 #include "RQ/MasterController.h"
 #include "RQ/PrinterController.h"
 #include "TQ880.h"
@@ -72,9 +72,7 @@ int Imp_BMP(const BMP& page, int height, int width) {
     const std::optional<Dots> dots = columnDots(__func__, page, kModePlain);
     if (!dots) return RET_ERRO_GENERICO;
 
-    Type_Printer* const model = Type_Printer::GetInstance();
-    const NulTail tail =
-        model != nullptr && model->getType() == TIPO_TQ_440 ? NulTail::With : NulTail::Without;
+    const NulTail tail = currentPrinterType() == TIPO_TQ_440 ? NulTail::With : NulTail::Without;
     const bool sent =
         PrinterController::getInstance()->sendAll(bandCommands(dots->cropped(width, height), tail));
     return sent ? RET_SUCESSO : RET_ERRO_COMUNICACAO;

@@ -4,8 +4,8 @@
 #include <new>
 
 #include "Imagem/Dots.h"
+#include "Printers/CurrentModel.h"
 #include "RQ/MasterController.h"
-#include "Tags/CurrentModel.h"
 #include "Utils/EscPos.h"
 #include "Utils/Text.h"
 

@@ -1,8 +1,8 @@
 #include "Tags/Codigo_de_barras/SymbolTags.h"
 
+#include "Printers/CurrentModel.h"
 #include "RQ/MasterController.h"
 #include "Tags/Codigo_de_barras/qrCode_KMV.h"
-#include "Tags/CurrentModel.h"
 #include "Tags/Messages.h"
 #include "Utils/EscPos.h"
 #include "Utils/Utils.h"

@@ -1,7 +1,7 @@
 #include "Tags/Formatacao/LineTags.h"
 
 #include "Imagem/ImagemPB.h"
-#include "Tags/CurrentModel.h"
+#include "Printers/CurrentModel.h"
 #include "Tags/Messages.h"
 #include "Utils/EscPos.h"
 
