@@ -140,7 +140,7 @@ protected:
         size = std::max(needed, 0);
         std::vector<char> out(static_cast<std::size_t>(size));
         EXPECT_EQ(callWithPath(path.c_str(), call, out.data(), &size), needed);
-        EXPECT_NE(size, RET_BUFFER_INSUFICIENTE);
+        EXPECT_EQ(size, RET_SUCESSO);
         return {out.begin(), out.end()};
     }
 

@@ -64,5 +64,7 @@ int Receipt::renderCopies(std::initializer_list<std::string> copies, char* out, 
         } while (capacity == RET_BUFFER_INSUFICIENTE);
         job.append(bytes, 0, static_cast<std::size_t>(length));
     }
-    return copyToCaller(job, out, ioSize);
+    const int length = copyToCaller(job, out, ioSize);
+    if (length > 0 && *ioSize != RET_BUFFER_INSUFICIENTE) *ioSize = RET_SUCESSO;
+    return length;
 }
