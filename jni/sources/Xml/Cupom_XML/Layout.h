@@ -76,6 +76,9 @@ std::string twoDecimals(double amount);
 
 // ---- Codes and keys
 
+constexpr std::size_t kCpfDigits = 11;
+constexpr std::size_t kCnpjDigits = 14;
+
 constexpr int kCashPayment = 1;
 
 // The name of a means of payment; empty for a code that has none.

@@ -35,9 +35,6 @@ std::string environmentParameter(std::string_view tpAmb) {
 
 std::string consumerParameter(XmlElement dest) {
     // Either number may have lost a leading zero.
-    constexpr std::size_t kCpfDigits = 11;
-    constexpr std::size_t kCnpjDigits = 14;
-
     std::string_view number = dest.unquotedText("CPF");
     if (number.size() != kCpfDigits && number.size() != kCpfDigits - 1) {
         number = dest.unquotedText("CNPJ");

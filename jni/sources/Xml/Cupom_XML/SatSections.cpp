@@ -14,8 +14,6 @@ using Sat = Sat_Xml_Generic;
 
 constexpr const char* kCnpjMask = "##.###.###/####-##";
 constexpr const char* kCpfMask = "###.###.###-##";
-constexpr std::size_t kCnpjDigits = 14;
-constexpr std::size_t kCpfDigits = 11;
 
 double number(XmlElement parent, const char* child) {
     return Utils::Convert_StringtoDouble(parent.text(child));
