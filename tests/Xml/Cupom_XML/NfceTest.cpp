@@ -314,6 +314,22 @@ TEST_F(Nfce, WithoutAValidKeyThereIsNoQrCode) {
                 Contains("ERROR getQrCode: Nfce_Xml_Generic::getQrCode(): CHAVE DE ACESSO INVALIDA."));
 }
 
+TEST_F(Nfce, TheLogSaysWhatTheQrCodeLacks) {
+    const std::string info = "INFO getQrCode: Nfce_Xml_Generic::";
+    const std::string error = "ERROR getQrCode: Nfce_Xml_Generic::";
+    const std::vector<std::string> sound = logOf({{"tpAmb", "1"}});
+    EXPECT_THAT(sound, Contains(info + "getQrCode(): EMITIDA EM AMBIENTE DE PRODUCAO."));
+    EXPECT_THAT(sound, Not(Contains(testing::StartsWith(error))));
+
+    sandbox.configure({{"NFCE/WS_CONSULTA_QRCODE", "NULL"}});
+    EXPECT_THAT(logOf({{"ide", ""}, {"dest", ""}}),
+                IsSupersetOf({error + "getQrCode(): TIPO DE AMBIENTE INVALIDO.",
+                              error + "getQrcode(): CONSUMIDOR N?O IDENTIFICADO",
+                              error + "getQrcode(): DATA DE EMISS?O INVALIDA.",
+                              error + "getQrcode(): TIPO DE EMISS?O INVALIDO.",
+                              error + "getQrcode(): WS_URL_CONSULTA DO CONVERSOR.INI INVALIDO."}));
+}
+
 TEST_F(Nfce, TheCscIsInNeitherTheLogNorTheConsoleNorTheOutput) {
     sandbox.configure({{"SISTEMA/LOG", "1"}});
     std::string job;

@@ -139,6 +139,18 @@ TEST_F(AnyReceipt, AnEmptyDocumentPrintsItsLabelsUnlessABarcodeHasNoData) {
     EXPECT_EQ(refusal("<CFeCanc/>"), RET_PARAMETRO_INVALIDO);
 }
 
+TEST_F(AnyReceipt, TheMostItemsThatADocumentMayHaveStayWithinTheEnginesLimit) {
+    const std::string item =
+        "<det nItem='999'><prod><cProd>" + std::string(60, '9') + "</cProd><xProd>" + std::string(120, 'd') +
+        "</xProd><vProd>10.00</vProd><vDesc>1.00</vDesc><vOutro>2.00</vOutro></prod></det>";
+    const std::pair<const char*, int> cases[] = {{"nfce.xml", 990}, {"sat.xml", 500}};
+    use(Model::TQ440);  // the widest lines
+    for (const auto& [name, items] : cases) {
+        const std::string job = print(replaced(sample(name), "<det ", repeated(item, items - 2) + "<det "));
+        EXPECT_GT(job.size(), items * 4U * 64) << name;
+    }
+}
+
 TEST_F(AnyReceipt, AmountsOfAnySizeArePrintedInFull) {
     EXPECT_THAT(
         print(sample("nfce.xml"), Call().paid("1e70")),

@@ -179,6 +179,13 @@ TEST_F(Sat, TheSubtotalPrintsWheneverItDiffersFromTheTotal) {
     });
 }
 
+TEST_F(Sat, EachMeansOfPaymentHasItsName) {
+    const char* const cases[][2] = {{"02", "Cheque"},           {"05", "Crédito Loja"},
+                                    {"10", "Vale Alimentação"}, {"12", "Vale Presente"},
+                                    {"13", "Vale Combustível"}, {"99", "Outros"}};
+    for (const auto& [code, name] : cases) expectIn(printSample({{"cMP", code}}), row(name, "25,00"));
+}
+
 TEST_F(Sat, AnUnknownPaymentIsSkippedAndAnEmptyCodeEndsTheList) {
     const std::string change = row("Troco", "5,00");
     expectEach({
@@ -194,6 +201,7 @@ TEST_F(Sat, AnUnknownPaymentIsSkippedAndAnEmptyCodeEndsTheList) {
 TEST_F(Sat, ShortOrPlaceholderTextsAreLeftOut) {
     expectEach({
         {{{"xTexto", "xTexto1"}, {"entrega/xLgr", "R."}}, "5,00\n</c>\n<ln></ln>OBSERVAÇÕES DO CONTRIBUINTE"},
+        {{{"infCpl", "X"}}, "Lagoa - SP</c>\n<cespl>10</cespl>\n<cespl>40</cespl><c>Valor aproximado"},
         {{{"nserieSAT", "900012"}}, "SAT No. <cespl>40</cespl>"},
         {{{"nserieSAT", "9000123456"}}, "SAT No. 900.012.345<cespl>40</cespl>"},
         {{{"@Id", "CFe" + kSaleKey.substr(0, 37)}}, "Extrato No.000000\n"},
