@@ -113,8 +113,9 @@ TEST_F(Engine, QuotedTextPrintsAsTextWhereverItStands) {
     for (const std::string tag : {"qrcode>", "pdf>", "code39>", "code128>"}) {
         EXPECT_THAT(withQuoting("<" + tag + quoted + "</" + tag), testing::HasSubstr(printed)) << tag;
     }
-    settings().textoCabecalho = markup::quote("<b>\\n");
-    EXPECT_THAT(withQuoting("<cabecalho></cabecalho>"), testing::HasSubstr("<b>\\n"));
+    // The header's own way to write a line feed holds no '<', so quoting leaves it alone.
+    settings().textoCabecalho = markup::quote("<b>\\n.");
+    EXPECT_THAT(withQuoting("<cabecalho></cabecalho>"), testing::HasSubstr("<b>\n."));
 
     EXPECT_EQ(render(markup::quote("<b>")), "b>");
     EXPECT_EQ(render("<code39>" + markup::quote("<") + "</code39>"), hex("1D 6B 45 01") + markup::quote("<"));

@@ -159,14 +159,12 @@ const char* Cabecalho::addLogo(std::string_view& text, int& width) {
 }
 
 const char* Cabecalho::addText(std::string_view text) {
-    // A receipt's header has real line feeds; a backslash in it comes from the document and is text.
-    const bool hasEscapes = quoting == markup::Quoting::Off;
     for (std::size_t position = 0; position < text.size();) {
         if (text[position] == '<') {
             const int consumed = getCommand(text.data() + position);
             if (consumed < 1) return refuse(kNoData, "Cabecalho: Erro nas tags do texto do cabecalho !");
             position += consumed;
-        } else if (hasEscapes && startsWith(text.substr(position), "\\n")) {
+        } else if (startsWith(text.substr(position), "\\n")) {
             bufferComandos += escpos::LF;
             position += 2;
         } else {
