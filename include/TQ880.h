@@ -53,7 +53,7 @@ enum { TQ880_MODEL_NAME_SIZE = 10, TQ880_SERIAL_NUMBER_SIZE = 15, TQ880_STATUS_S
 int TQ880_iImprimirTexto(char* texto, char* out, int* ioSize, int usbVendorId);
 
 /* Prints a file of such text. -99 also for a path without ".txt", ".xml", ".log" or ".ini", and for a file
- * that is missing, empty or larger than 500000 bytes. */
+ * that is missing, empty or larger than 499999 bytes. */
 int TQ880_iImprimirArquivo(char* path, char* out, int* ioSize, int usbVendorId);
 
 /* ---- Images

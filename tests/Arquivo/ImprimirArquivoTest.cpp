@@ -29,6 +29,7 @@ TEST_F(TextFile, PrintsAsMarkupInLatin1WithOneMoreLineFeed) {
         {"a\r\nb", "a\r\nb\n"},
         {"\n", "\n\n"},
         {"<b>ç\t", hex("1B 45 01  E7  0A")},
+        {hex("00 61 00 00 62"), "ab\n"},
     };
     for (const auto& [content, bytes] : cases) EXPECT_EQ(print(sandbox.write("a.txt", content)), bytes);
 }
@@ -49,6 +50,7 @@ TEST_F(TextFile, ThePathMustNameAReadableTextFile) {
 
 TEST_F(TextFile, AnEmptyOrTooLargeFileIsRefusedAndAnEndlessOneIsNotReadToItsEnd) {
     EXPECT_EQ(print(sandbox.write("a.txt", "")), "Arquivo sem dados.");
+    EXPECT_EQ(print(sandbox.write("a.txt", hex("00 00"))), "Arquivo sem dados.");
     EXPECT_EQ(print(sandbox.write("a.txt", std::string(499999, 'a'))).size(), 500000U);
     EXPECT_EQ(print(sandbox.write("a.txt", std::string(500000, 'a'))), "Arquivo muito grande.");
 

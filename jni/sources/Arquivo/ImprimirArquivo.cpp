@@ -1,5 +1,7 @@
 #include "Arquivo/ImprimirArquivo.h"
 
+#include <algorithm>
+
 #include "TQ880.h"
 #include "Utils/Files.h"
 #include "Utils/Log.h"
@@ -43,6 +45,8 @@ int ImprimirArquivo::PrintFile(const char* path, char* out, int* ioSize) {
     LOG_INFO("ImprimirArquivo: Lendo Arquivo");
     *text += '\n';
     if (text->size() > ImprimeTexto::kMaxTextLength) return refuse("ImprimirArquivo: Arquivo muito grande.");
+    // The engine drops control bytes, but would take a zero byte for the end of the text.
+    text->erase(std::remove(text->begin(), text->end(), '\0'), text->end());
     if (*text == "\n") return refuse("ImprimirArquivo: Arquivo sem dados.");
 
     LOG_INFO("ImprimirArquivo: Imprimindo Arquivo");
