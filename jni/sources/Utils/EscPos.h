@@ -162,8 +162,11 @@ inline std::string symbolFunction(Symbol symbol, char function, const std::strin
     return bytes(GS, '(', 'k') + word(static_cast<int>(body.size())) + body;
 }
 
-inline std::string storeSymbol(Symbol symbol, const std::string& data) {
-    return symbolFunction(symbol, 'P', '0' + data);
+constexpr int kStoreSymbolArguments = 3;
+
+// The data follow it. The length, in pL and pH, counts them and the kStoreSymbolArguments before them.
+inline std::string storeSymbolHead(Symbol symbol, int pL, int pH) {
+    return bytes(GS, '(', 'k', pL, pH, symbol, 'P', '0');
 }
 
 inline std::string printSymbol(Symbol symbol) {

@@ -95,25 +95,26 @@ Cabecalho::Cabecalho() : ProtocolTagGeneric("<cabecalho>", "</cabecalho>") {
 
 const char* Cabecalho::getBytes() {
     bufferComandos.clear();
-    if (ptAux == nullptr) return refuse(kNoData, "Tag cespl: Não há dados em SetBytes.");
-    const auto ignored = findParameter();
+    aposTag = behindOpening();
+    if (aposTag == nullptr) return refuse(kNoData, "Tag cespl: Não há dados em SetBytes.");
+    const auto ignored = markup::textUpTo(aposTag, tagFechamento);
     if (!ignored) return refuse(kInvalidParameter, "Tag cespl: Parâmetro inválido. sem tag de fechamento.");
 
-    const std::string cabecalhoAtual = takeHeaderText();
+    cabecalhoAtual = takeHeaderText();
     if (startsWith(cabecalhoAtual, "NULL")) {
         LOG_INFO("Tag_Cabecalho::getBytes(): Nao há cabecalho no conversor.ini");
         return answer(escpos::bytes(0, 0, 0, 0), ignored->size());
     }
 
-    std::string_view text = cabecalhoAtual;
-    const bool hasLogo = contains(text, kLogoOpening);
+    inicioTexto = cabecalhoAtual.c_str();
+    const bool hasLogo = contains(cabecalhoAtual, kLogoOpening);
     int logoWidth = 1;
     if (hasLogo) {
-        if (const char* error = addLogo(text, logoWidth)) return error;
+        if (const char* error = addLogo(logoWidth)) return error;
     }
     LOG_DEBUG("Cabecalho: Definindo a área para o texto.");
     bufferComandos += textArea(logoWidth, hasLogo);
-    if (const char* error = addText(text)) return error;
+    if (const char* error = addText()) return error;
     bufferComandos += pageEnd();
     return answerBlock(ignored->size());
 }
@@ -123,22 +124,22 @@ const char* Cabecalho::getBytes2() {
     return answerNothing();
 }
 
-const char* Cabecalho::addLogo(std::string_view& text, int& width) {
+const char* Cabecalho::addLogo(int& width) {
     constexpr std::size_t kMaxPathLength = 300;
-    text.remove_prefix(text.find(kLogoOpening) + kLogoOpening.size());
+    inicioTexto += cabecalhoAtual.find(kLogoOpening) + kLogoOpening.size();
     trace(kFunction, {"Cabecalho: Alterando a posicao do ponteiro para o inicio do texto após a tag."});
 
-    const std::size_t pathLength = text.find(kLogoClosing);
-    if (pathLength == std::string_view::npos) {
+    const auto writtenPath = markup::textUpTo(inicioTexto, kLogoClosing);
+    if (!writtenPath) {
         return refuse(kInvalidParameter, "Cabecalho: Não encontrada a tag de fechamento </logo>.");
     }
-    if (pathLength > kMaxPathLength) {
+    if (writtenPath->size() > kMaxPathLength) {
         return refuse(kInvalidParameter,
                       "Cabecalho: Caminho da imagem muito extenso. Limite = 300 caracteres - Reduzir = " +
-                          std::to_string(pathLength - kMaxPathLength) + " caracteres.");
+                          std::to_string(writtenPath->size() - kMaxPathLength) + " caracteres.");
     }
-    const std::string path = markup::unquote(text.substr(0, pathLength), quoting);
-    text.remove_prefix(pathLength + kLogoClosing.size());
+    const std::string path = markup::unquote(*writtenPath, quoting);
+    inicioTexto += path.size() + kLogoClosing.size();
 
     if (!imagemLogo.checkExtensionFile(path.c_str())) {
         return refuse(kInvalidParameter, "Cabecalho: Formato de arquivo inválido.");
@@ -158,7 +159,8 @@ const char* Cabecalho::addLogo(std::string_view& text, int& width) {
     return nullptr;
 }
 
-const char* Cabecalho::addText(std::string_view text) {
+const char* Cabecalho::addText() {
+    const std::string_view text = inicioTexto;
     for (std::size_t position = 0; position < text.size();) {
         if (text[position] == '<') {
             const int consumed = getCommand(text.data() + position);

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <string>
-#include <string_view>
 
 #include "Imagem/Image.h"
 #include "Protocol/ProtocolGeneric.h"
@@ -28,13 +27,16 @@ public:
     static inline bool ImpXml = false;
 
 private:
-    // These two answer null, or an error text. addLogo leaves in `text` what stands behind the logo.
-    const char* addLogo(std::string_view& text, int& width);
-    const char* addText(std::string_view text);
+    // These two answer null, or an error text. addLogo moves inicioTexto behind the logo.
+    const char* addLogo(int& width);
+    const char* addText();
 
     int addLineSpacing(const char* parameter);
     const char* answerBlock(std::size_t swallowed);
 
     Image imagemLogo;
     std::string bufferComandos;
+    std::string cabecalhoAtual;
+    const char* inicioTexto = nullptr;  // in cabecalhoAtual
+    const char* aposTag = nullptr;      // in the job's input
 };

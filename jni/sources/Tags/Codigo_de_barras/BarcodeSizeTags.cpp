@@ -7,14 +7,14 @@ const char* BarcodeSizeTag::getBytes() {
     LOG_DEBUG(logName_ << ": Iniciando");
     if (ptAux == nullptr) return refuse(kNoData, "N�o h� dados em SetBytesCb.");
 
-    const auto conteudo = findParameter(kMaxLength);
-    const int dots = numberIn(conteudo);
+    const auto content = findContent(kMaxLength);
+    const int dots = numberIn(content);
     if (!isByteValue(dots)) return refuse(kInvalidParameter, "Parametro Inv�lido");
-    if (!conteudo) {
-        const bool textEnded = boundedText(behindOpening(), kMaxLength + 1).size() <= kMaxLength;
+    if (!content) {
+        const bool textEnded = boundedText(conteudo, kMaxLength + 1).size() <= kMaxLength;
         return refuse(kInvalidParameter, textEnded ? "Par�metro inv�lido" : "N�mero muito extenso");
     }
 
     LOG_DEBUG(logName_ << ": Retornando bytes");
-    return answer(command_(dots), conteudo->size());
+    return answer(command_(dots), tamConteudo);
 }

@@ -3,11 +3,11 @@
 #include <string>
 #include <string_view>
 
-#include "Protocol/ProtocolGeneric.h"
+#include "Tags/ContentTag.h"
 #include "Utils/EscPos.h"
 
 // Sets one dimension of the barcodes that follow, to a value from 1 to 255 in at most three characters.
-class BarcodeSizeTag : public ProtocolTagGeneric {
+class BarcodeSizeTag : public ContentTag {
 public:
     const char* getBytes() override;
     const char* getBytes2() override { return answerNothing(); }
@@ -16,7 +16,7 @@ protected:
     using Command = std::string (*)(int dots);
 
     BarcodeSizeTag(std::string_view opening, std::string_view closing, Command command, const char* logName)
-        : ProtocolTagGeneric(opening, closing), command_(command), logName_(logName) {}
+        : ContentTag(opening, closing), command_(command), logName_(logName) {}
 
 private:
     const Command command_;

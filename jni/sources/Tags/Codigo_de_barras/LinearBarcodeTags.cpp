@@ -121,7 +121,7 @@ constexpr LinearBarcodeTag::Kind kCodabar = {
 }  // namespace
 
 LinearBarcodeTag::LinearBarcodeTag(const Kind& kind)
-    : ProtocolTagGeneric(kind.format.opening, kind.format.closing), kind_(kind) {}
+    : ContentTag(kind.format.opening, kind.format.closing), kind_(kind) {}
 
 CodebarUpca::CodebarUpca() : LinearBarcodeTag(kUpca) {}
 CodebarEan8::CodebarEan8() : LinearBarcodeTag(kEan8) {}
@@ -137,13 +137,12 @@ const char* LinearBarcodeTag::getBytes() {
     if (ptAux == nullptr) return refuse(kNoData, kind_.noData);
 
     trace(__func__, {kind_.stored});
-    const auto conteudo = findParameter(kind_.format.maxLength);
-    if (!conteudo || conteudo->size() < kind_.format.minLength)
-        return refuse(kInvalidParameter, kind_.invalid);
+    const auto content = findContent(kind_.format.maxLength);
+    if (!content || content->size() < kind_.format.minLength) return refuse(kInvalidParameter, kind_.invalid);
 
-    const std::string command = commandFor(markup::unquote(*conteudo, quoting));
+    const std::string command = commandFor(unquotedContent());
     LOG_DEBUG(kind_.done);
-    return answer(command, conteudo->size());
+    return answer(command, tamConteudo);
 }
 
 const char* LinearBarcodeTag::getBytes2() {
@@ -151,13 +150,13 @@ const char* LinearBarcodeTag::getBytes2() {
     return answerNothing();
 }
 
-std::string LinearBarcodeTag::commandFor(const std::string& conteudo) const {
-    return escpos::barcode(kind_.format.symbology, conteudo);
+std::string LinearBarcodeTag::commandFor(const std::string& data) const {
+    return escpos::barcode(kind_.format.symbology, data);
 }
 
-std::string CodebarEan13::commandFor(const std::string& conteudo) const {
+std::string CodebarEan13::commandFor(const std::string& data) const {
     trace("getBytes", {kStored});
-    return escpos::hideBarcodeText() + LinearBarcodeTag::commandFor(conteudo);
+    return escpos::hideBarcodeText() + LinearBarcodeTag::commandFor(data);
 }
 
 const char* CodebarCode128::getBytes() {
@@ -165,12 +164,12 @@ const char* CodebarCode128::getBytes() {
     return LinearBarcodeTag::getBytes();
 }
 
-std::string CodebarCode128::commandFor(const std::string& conteudo) const {
-    if (conteudo.size() % 2 != 0 || !allDigits(conteudo)) return LinearBarcodeTag::commandFor(conteudo);
+std::string CodebarCode128::commandFor(const std::string& data) const {
+    if (data.size() % 2 != 0 || !allDigits(data)) return LinearBarcodeTag::commandFor(data);
 
     std::string packed = "{C";
-    for (std::size_t i = 0; i < conteudo.size(); i += 2) {
-        packed += static_cast<char>(leadingInt(conteudo.substr(i, 2)));
+    for (std::size_t i = 0; i < data.size(); i += 2) {
+        packed += static_cast<char>(leadingInt(data.substr(i, 2)));
     }
     return LinearBarcodeTag::commandFor(packed);
 }

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "Protocol/ProtocolGeneric.h"
+#include "Tags/ContentTag.h"
 
 // Prints its content as a one-dimensional barcode. Only the length is checked: the characters go to
 // the printer as they stand, and what looks like a tag among them is data.
-class LinearBarcodeTag : public ProtocolTagGeneric {
+class LinearBarcodeTag : public ContentTag {
 public:
     // A symbology's texts, limits and log messages.
     struct Kind;
@@ -18,7 +18,7 @@ protected:
     explicit LinearBarcodeTag(const Kind& kind);
 
     // The bytes for a content that has been accepted.
-    virtual std::string commandFor(const std::string& conteudo) const;
+    virtual std::string commandFor(const std::string& data) const;
 
 private:
     const Kind& kind_;
@@ -40,7 +40,7 @@ public:
     CodebarEan13();
 
 private:
-    std::string commandFor(const std::string& conteudo) const override;
+    std::string commandFor(const std::string& data) const override;
 };
 
 class CodebarCode39 : public LinearBarcodeTag {
@@ -60,7 +60,7 @@ public:
     const char* getBytes() override;
 
 private:
-    std::string commandFor(const std::string& conteudo) const override;
+    std::string commandFor(const std::string& data) const override;
 };
 
 class CodebarItf : public LinearBarcodeTag {
@@ -75,23 +75,23 @@ public:
 
 // The printers lack the next three symbologies. Their tags give nothing, so the content prints as text.
 
-class CodebarCode11 : public ProtocolTagGeneric {
+class CodebarCode11 : public ContentTag {
 public:
-    CodebarCode11() : ProtocolTagGeneric("<code11>", "</code11>") {}
+    CodebarCode11() : ContentTag("<code11>", "</code11>") {}
     const char* getBytes() override;
     const char* getBytes2() override;
 };
 
-class CodebarS2of5 : public ProtocolTagGeneric {
+class CodebarS2of5 : public ContentTag {
 public:
-    CodebarS2of5() : ProtocolTagGeneric("<s2of5>", "</s2of5>") {}
+    CodebarS2of5() : ContentTag("<s2of5>", "</s2of5>") {}
     const char* getBytes() override;
     const char* getBytes2() override;
 };
 
-class CodebarMsi : public ProtocolTagGeneric {
+class CodebarMsi : public ContentTag {
 public:
-    CodebarMsi() : ProtocolTagGeneric("<msi>", "</msi>") {}
+    CodebarMsi() : ContentTag("<msi>", "</msi>") {}
     const char* getBytes() override;
     const char* getBytes2() override;
 };

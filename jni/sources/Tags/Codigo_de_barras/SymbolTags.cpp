@@ -4,7 +4,6 @@
 #include "RQ/MasterController.h"
 #include "Tags/Codigo_de_barras/qrCode_KMV.h"
 #include "Tags/Messages.h"
-#include "Utils/EscPos.h"
 #include "Utils/Utils.h"
 
 using escpos::Symbol;
@@ -31,6 +30,13 @@ void SymbolTag::add(std::string& sequence, const std::string& command, const cha
     trace("getBytes", {message});
 }
 
+std::string SymbolTag::storeCommand(Symbol symbol) {
+    const int length = escpos::kStoreSymbolArguments + tamConteudo;
+    pL = length % 256;
+    pH = length / 256;
+    return escpos::storeSymbolHead(symbol, pL, pH) + copiaConteudo;
+}
+
 const char* CodebarPdf::getBytes() {
     constexpr std::size_t kMaxLength = 1990;
     constexpr int kAutomatic = 0, kModuleWidth = 3, kRowHeight = 3, kCorrectionTenths = 1;
@@ -38,9 +44,9 @@ const char* CodebarPdf::getBytes() {
     trace(__func__, {"PDF417: Iniciando", "PDF417: Limpar posi��es da mem�ria OK."});
     if (ptAux == nullptr) return refuse(kNoData, "PDF417: N�o h� dados em SetBytesCb.");
 
-    const auto conteudo = findParameter(kMaxLength);
-    if (!conteudo || conteudo->empty()) return refuse(kInvalidParameter, "PDF417: Par�metro inv�lido.");
-    const std::string copiaConteudo = markup::unquote(*conteudo, quoting);
+    const auto content = findContent(kMaxLength);
+    if (!content || content->empty()) return refuse(kInvalidParameter, "PDF417: Par�metro inv�lido.");
+    copiaConteudo = unquotedContent();
     LOG_DEBUG(kStored);
 
     std::string sequence;
@@ -52,10 +58,10 @@ const char* CodebarPdf::getBytes() {
     add(sequence, escpos::pdf417RowHeight(kRowHeight), kWidthSet);
     add(sequence, escpos::pdf417CorrectionRatio(kCorrectionTenths),
         "PDF417: N�vel de corre��o padr�o definida.");
-    add(sequence, escpos::storeSymbol(Symbol::Pdf417, copiaConteudo), "PDF417: Dados Armazenados no Buffer.");
+    add(sequence, storeCommand(Symbol::Pdf417), "PDF417: Dados Armazenados no Buffer.");
     add(sequence, escpos::printSymbol(Symbol::Pdf417), "PDF417: Bytes Ok.");
     LOG_DEBUG("PDF417: Retornando bytes.");
-    return answer(sequence, conteudo->size());
+    return answer(sequence, tamConteudo);
 }
 
 const char* CodebarPdf::getBytes2() {
@@ -69,18 +75,17 @@ const char* CodebarQrcode::getBytes() {
     const int moduleSize = settings().tamanhoQrcode != 0 ? settings().tamanhoQrcode : kDefaultModuleSize;
     if (ptAux == nullptr) return refuse(kNoData, "Nao ha dados em SetBytesCb.");
 
-    const auto conteudo = findParameter();
-    if (!conteudo) return refuse(kInvalidParameter, "Qrcode: Parametro invalido.");
-    if (conteudo->empty()) return refuse(kInvalidParameter, kQrInvalid);
-    const std::string copiaConteudo = markup::unquote(*conteudo, quoting);
+    const auto content = findContent();
+    if (!content) return refuse(kInvalidParameter, "Qrcode: Parametro invalido.");
+    if (content->empty()) return refuse(kInvalidParameter, kQrInvalid);
+    copiaConteudo = unquotedContent();
     LOG_DEBUG(kStored);
 
     std::string sequence;
     add(sequence, escpos::qrModel2(), "Modelo do Qrcode Selecionado.");
     add(sequence, escpos::qrModuleSize(moduleSize), "Tamanho do Qrcode Selecionado.");
     add(sequence, escpos::qrCorrectionLevelL(), "Nivel de Correção do Qrcode Selecionado.");
-    add(sequence, escpos::storeSymbol(Symbol::QrCode, copiaConteudo),
-        "Dados do Qrcode Armazenados no Buffer.");
+    add(sequence, storeCommand(Symbol::QrCode), "Dados do Qrcode Armazenados no Buffer.");
     add(sequence, escpos::printSymbol(Symbol::QrCode) + escpos::bytes(0, 0, escpos::LF),
         "Bytes do Qrcode Ok.");
     if (sequence.size() <= kBufferSize && currentPrinterType() == TIPO_KMV) {
@@ -89,7 +94,7 @@ const char* CodebarQrcode::getBytes() {
     if (sequence.size() > kBufferSize) return refuse(kInvalidParameter, kQrInvalid);
 
     LOG_DEBUG("Qrcode: Retornando bytes.");
-    return answer(sequence, conteudo->size());
+    return answer(sequence, tamConteudo);
 }
 
 const char* CodebarQrcode::getBytes2() {

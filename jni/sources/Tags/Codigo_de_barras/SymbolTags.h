@@ -2,15 +2,25 @@
 
 #include <string>
 
-#include "Protocol/ProtocolGeneric.h"
+#include "Tags/ContentTag.h"
+#include "Utils/EscPos.h"
 
 // Prints its content as a two-dimensional symbol. The data may hold any byte but zero.
-class SymbolTag : public ProtocolTagGeneric {
+class SymbolTag : public ContentTag {
 protected:
-    using ProtocolTagGeneric::ProtocolTagGeneric;
+    using ContentTag::ContentTag;
 
     // Appends one command to `sequence` and logs that it did.
     static void add(std::string& sequence, const std::string& command, const char* message);
+    // The command that hands copiaConteudo to the printer.
+    std::string storeCommand(escpos::Symbol symbol);
+
+    std::string copiaConteudo;
+
+private:
+    // The low and the high byte of that command's length.
+    int pL = 0;
+    int pH = 0;
 };
 
 // A PDF417 symbol of 1 to 1990 characters.

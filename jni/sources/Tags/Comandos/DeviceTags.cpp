@@ -6,7 +6,7 @@
 
 const char* Tag_gui::getBytes() {
     if (ptAux == nullptr) return refuse(kNoData, "Tag_gui->getBytes(): N�o h� dados em SetBytes.");
-    const auto parametro = findParameter(1);
+    parametro = findParameter(1);
     if (!parametro || !(parametro->empty() || equalsIgnoringCase(*parametro, "T"))) {
         return refuse(
             kInvalidParameter,

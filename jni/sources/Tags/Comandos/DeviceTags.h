@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "Protocol/ProtocolGeneric.h"
 #include "Tags/FixedTag.h"
 #include "Utils/EscPos.h"
@@ -12,6 +15,9 @@ public:
     Tag_gui() : ProtocolTagGeneric("<gui>", "</gui>") {}
     const char* getBytes() override;
     const char* getBytes2() override { return answerNothing(); }
+
+private:
+    std::optional<std::string_view> parametro;
 };
 
 class Tag_g : public FixedTag {

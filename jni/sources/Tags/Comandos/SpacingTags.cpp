@@ -74,21 +74,21 @@ const char* EnterCustom::getBytes() {
     trace(__func__, {said::kStarting, said::kAllocated, said::kCleared});
     if (ptAux == nullptr) return refuse(kNoData, "N�o h� dados em SetBytes");
 
-    const auto parameter = findParameter(kMaxLength);
+    const auto parameter = findContent(kMaxLength);
     if (!parameter) return refuse(kInvalidParameter, "Tag_sl: Digite um valor menor ou menos numeros.");
     const int lines = leadingInt(*parameter);
     if (!isByteValue(lines)) return refuse(kInvalidParameter, "Tag_sl: Par�metro inv�lido.");
 
     LOG_DEBUG(said::kReturning);
-    return answer(escpos::feedLines(lines), parameter->size());
+    return answer(escpos::feedLines(lines), tamConteudo);
 }
 
 const char* Tag_cespl::getBytes() {
     if (ptAux == nullptr) return refuse(kNoData, "Tag cespl: N�o h� dados em SetBytes.");
 
-    const auto conteudo = findFarParameter();
-    if (!conteudo) return refuse(kInvalidParameter, "Tag cespl: Par�metro inv�lido. sem tag de fechamento.");
-    const int dots = leadingInt(*conteudo);
+    const auto parameter = findFarParameter();
+    if (!parameter) return refuse(kInvalidParameter, "Tag cespl: Par�metro inv�lido. sem tag de fechamento.");
+    const int dots = leadingInt(*parameter);
     if (!isByteValue(dots)) {
         return refuse(kInvalidParameter,
                       "Tag cespl: Valor do Par�metro inv�lido. O valor deve estar entre 1 e 255");
@@ -99,10 +99,10 @@ const char* Tag_cespl::getBytes() {
 }
 
 std::optional<std::string_view> Tag_cespl::findFarParameter() {
-    const char* start = behindOpening();
+    conteudo = behindOpening();
     const char* closing = searched_.data() + searched_.size();
-    if (searchedJob_ == jobNumber && start > searched_.data() && start <= closing) {
-        return std::string_view(start, closing - start);
+    if (searchedJob_ == jobNumber && conteudo > searched_.data() && conteudo <= closing) {
+        return std::string_view(conteudo, closing - conteudo);
     }
     const auto parameter = findParameter();
     searched_ = parameter.value_or(std::string_view());

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "Protocol/ProtocolGeneric.h"
+#include "Tags/ContentTag.h"
 
 // The tags that make room, each by the numbers between its two texts.
 
@@ -63,9 +64,9 @@ private:
 };
 
 // Feeds the paper by 1 to 255 lines.
-class EnterCustom : public ProtocolTagGeneric {
+class EnterCustom : public ContentTag {
 public:
-    EnterCustom() : ProtocolTagGeneric("<sl>", "</sl>") {}
+    EnterCustom() : ContentTag("<sl>", "</sl>") {}
     const char* getBytes() override;
     const char* getBytes2() override { return answerNothing(); }
 };
@@ -81,6 +82,7 @@ public:
 private:
     std::optional<std::string_view> findFarParameter();
 
+    const char* conteudo = nullptr;
     // Many tags can share one far closing text, which is then searched for only once.
     std::string_view searched_;
     unsigned searchedJob_ = 0;
