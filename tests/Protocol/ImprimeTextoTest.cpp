@@ -180,6 +180,17 @@ TEST_F(SendingEngine, SendsTheWantedLengthWithoutACodePageAndRecordsTheSuccess) 
     EXPECT_EQ(contentOf(status), "1\n");
 }
 
+TEST_F(SendingEngine, StoresTheCodePageSettingAgainOnlyWhileItIsOn) {
+    for (const char flag : {'0', '1'}) {
+        sandbox.configure({{"CODEPAGE_AUTOMATICO", "0"}, {"ENTERAUTOMATICO", "0"}});
+        settings().codepageAutomatico = flag;
+        EXPECT_EQ(ImprimeTexto().tratarTexto("a", 0), 1);
+        EXPECT_EQ(printer.take(), "a");
+        MasterController::getInstance()->lerArquivoINI();
+        EXPECT_EQ(settings().codepageAutomatico, flag);
+    }
+}
+
 TEST_F(SendingEngine, ARefusedTextSendsNothing) {
     EXPECT_EQ(ImprimeTexto().tratarTexto("", 0), -99);
     EXPECT_EQ(ImprimeTexto().tratarTexto("a", -1), -99);

@@ -54,4 +54,31 @@ TEST_F(PrinterChecks, AFailurePaperEndAnOpenCoverOrSilenceIsAnAlarm) {
     EXPECT_EQ(StatusPrinter(), -1);
 }
 
+// A sound printer that answers every request but the third.
+class ForgetfulLink : public AbstractCommunicationPipe {
+public:
+    int startCommunication() override { return 1; }
+    int read_printer(char* reply, int) override {
+        *reply = 0x12;
+        return requests_ == 3 ? 0 : 1;
+    }
+    int write_printer(const char*, int length) override {
+        ++requests_;
+        return length;
+    }
+    int write_Image(const char* data, int length) override { return write_printer(data, length); }
+    int closeConnection() override { return 1; }
+
+private:
+    int requests_ = 0;
+};
+
+TEST_F(PrinterChecks, TheCoverIsAskedAboutOnceMoreExceptOverTcp) {
+    for (const auto& [link, result] : {std::pair{"SERIAL", 1}, {"ETHERNET", -1}}) {
+        settings().metodoDeComunicacao = link;
+        PrinterController::getInstance()->setDevice(new ForgetfulLink);
+        EXPECT_EQ(StatusPrinter(), result) << link;
+    }
+}
+
 }  // namespace

@@ -19,6 +19,16 @@ TEST_F(TagContract, TheFixedCommandsGiveTheirBytes) {
     EXPECT_EQ(bytesOf(ProtocolGuilhotina()), hex("1B 40  1D 56 42 00  1B 40"));
 }
 
+TEST_F(TagContract, StartingAfreshClearsTheTextsAndTheLastResult) {
+    Tag_sp tag;
+    ProtocolTagGeneric::SetBytesCb("<sp>2</sp>");
+    ASSERT_STREQ(tag.getBytes(), "  ");
+    tag.inicializaBytes();
+    EXPECT_EQ(tag.tagAbertura, "");
+    EXPECT_EQ(tag.tagFechamento, "");
+    EXPECT_EQ(tag.mybytes, std::string(10000, '\0'));
+}
+
 TEST_F(TagContract, EveryTagThatReadsTheInputNeedsAPosition) {
     ProtocolTagGeneric::SetBytesCb(nullptr);
     std::string refusing;

@@ -47,6 +47,14 @@ TEST_F(Header, HeightAndCodePageDependOnTheModel) {
     }
 }
 
+TEST_F(Header, AnyHeightSettingGivesTwoBytes) {
+    const char* const cases[][2] = {{"", "18 00"}, {"x", "18 00"}, {"-3", "D0 00"}, {"99999999999", "80 A9"}};
+    for (const auto& [setting, height] : cases) {
+        settings().alturaCabecalho = setting;
+        EXPECT_EQ(header("A"), hex("1B 57 0E 00 09 00 00 02") + hex(height) + "A" + kPageEnd) << setting;
+    }
+}
+
 TEST_F(Header, HasTagsOfItsOwn) {
     const Case cases[] = {
         {"<b></b><s></s><c></c>", hex("1B 45 01 1B 45 00  1B 2D 01 1B 2D 00  1B 4D 01 1B 4D 00")},

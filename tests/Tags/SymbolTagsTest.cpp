@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <climits>
 
 #include "Tags/Codigo_de_barras/qrCode_KMV.h"
@@ -25,7 +26,7 @@ TEST_F(SymbolTags, Pdf417IsBuiltByThePrinter) {
 }
 
 TEST_F(SymbolTags, AQrCodeIsBuiltByThePrinterWithTheConfiguredModuleSize) {
-    for (const auto& [setting, size] : {std::pair{0, "03"}, {6, "06"}}) {
+    for (const auto& [setting, size] : {std::pair{0, "03"}, {6, "06"}, {-2, "FE"}, {INT_MAX, "FF"}}) {
         settings().tamanhoQrcode = setting;
         EXPECT_EQ(render(qrTag("a\n<b>") + "."), hex("1D 28 6B 04 00 31 41 32 00  1D 28 6B 03 00 31 43") +
                                                      hex(size) +
@@ -72,11 +73,32 @@ TEST_F(SymbolTags, AnImageThatCannotBeDrawnLeavesALineFeedAndOneTooLargeIsRefuse
     useModel(kTq6150);
     EXPECT_EQ(render(qrTag(std::string(3000, 'a')) + "."), "\n.");
     const std::pair<int, std::string> cases[] = {
-        {1, "\n."}, {56, "\n."}, {INT_MAX, "\n."}, {54, "error -99"}};
+        {1, "\n."}, {-1, "\n."}, {56, "\n."}, {INT_MAX, "\n."}, {54, "error -99"}};
     for (const auto& [setting, expected] : cases) {
         settings().tamanhoQrcode = setting;
         EXPECT_EQ(render(qrTag("a") + "."), expected) << setting;
     }
+}
+
+TEST_F(SymbolTags, AnImageWithANegativeModuleSizeHasThreeDotsAModule) {
+    useModel(kTq6150);
+    settings().tamanhoQrcode = INT_MIN;
+    // 21 modules a side: 63 columns.
+    EXPECT_THAT(render(qrTag("a")), testing::StartsWith(hex("0A  1B 2A 21 3F 00")));
+}
+
+// The symbol is discarded, so only the encoder's errno tells what became of the data.
+TEST(QrImage, BinaryDataIsEncodedAtTheGivenSizeAndLevel) {
+    const auto fits = [](int size, QRecLevel level) {
+        const std::string data(size, '\0');
+        errno = 0;
+        qrCode_KMV().QRCodeEncodeData(data.data(), size, qrCode_KMV::kLeft, 0, level);
+        return errno != ERANGE;
+    };
+    // The largest symbol holds 2953 bytes at level L and 1273 at level H.
+    EXPECT_TRUE(fits(1273, QR_ECLEVEL_H));
+    EXPECT_FALSE(fits(1274, QR_ECLEVEL_H));
+    EXPECT_TRUE(fits(1274, QR_ECLEVEL_L));
 }
 
 TEST(QrImage, ModulesAreScaledAndPlacedByTheAlignment) {
