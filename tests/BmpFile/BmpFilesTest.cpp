@@ -77,8 +77,8 @@ TEST_F(BmpFiles, ImageMagicksFilesReadAsItReadsThem) {
         int depth, infoSize;
         bool readable = true;
     } cases[] = {
-        {"-threshold 50% -type bilevel", "bmp3", 1, 40},
-        {"-threshold 50% -type bilevel", "bmp", 1, 108},
+        {"-colors 2 -type palette", "bmp3", 1, 40},
+        {"-colors 2 -type palette -intent undefined", "bmp", 1, 108},
         {"-colors 16 -type palette", "bmp3", 4, 40},
         {"-colors 16 -type palette", "bmp", 4, 124},
         {"-colors 200 -type palette", "bmp3", 8, 40},
