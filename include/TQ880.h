@@ -57,7 +57,9 @@ int TQ880_iImprimirTexto(char* texto, char* out, int* ioSize, int usbVendorId);
 int TQ880_iImprimirArquivo(char* path, char* out, int* ioSize, int usbVendorId);
 
 /* ---- Images
- * -1 for a path without ".bmp", -8 for a file that is no readable BMP. */
+ * -1 for a path without ".bmp", -8 for a file that is no readable BMP, or has more than 65535 pixels a side
+ * or 16777216 in all. The TQ-880 prints no picture under 8 dots a side or over 65528 wide, and answers 0;
+ * the VRL-QT50 prints the first 512 columns. */
 
 /* Prints a BMP file. A path with ".pdf" answers -27, or 0 on the TQ-440. */
 int TQ880_iImprimirBMP(char* path, char* out, int* ioSize, int usbVendorId);
