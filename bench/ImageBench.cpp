@@ -1,4 +1,5 @@
-// A 24-bit BMP file, 576 dots wide, into each command family. The argument is its height.
+// A 24-bit BMP file, 576 dots wide, into each command family and as the header's logo. The argument is its
+// height.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +11,9 @@
 #include "Imagem/ImagemColor.h"
 #include "Imagem/ImagemPB.h"
 #include "Imagem/ImagemTQ440.h"
+#include "Printers/Type_Printer.h"
+#include "Protocol/ImprimeTexto.h"
+#include "RQ/MasterController.h"
 #include "Utils/Files.h"
 #include "support/Pictures.h"
 #include "support/Sandbox.h"
@@ -66,6 +70,12 @@ int ditheredBands(const char* path, char* out, int* ioSize) {
     return ImagemTQ440().imprimeBitmap_440(path, 0, out, ioSize);
 }
 
+int headerLogo(const char* path, char* out, int* ioSize) {
+    Type_Printer::GetInstance("TQ-880");
+    settings().textoCabecalho = std::string("<logo>") + path + "</logo>";
+    return ImprimeTexto().tratarTexto_Gravar_Disco("<cabecalho></cabecalho>", out, ioSize);
+}
+
 // Gradients with some grain, like a photograph.
 std::string writePhotograph(const Sandbox& sandbox, int height) {
     return sandbox.write("photo.bmp", bmpFile(kWidth, height, [](unsigned x, unsigned y) {
@@ -111,5 +121,6 @@ BENCHMARK_CAPTURE(PrintImage, ditheredGraphics, ditheredGraphics)->Apply(heights
 BENCHMARK_CAPTURE(PrintImage, thresholdGraphics, thresholdGraphics)->Apply(heights);
 BENCHMARK_CAPTURE(PrintImage, thresholdRaster, thresholdRaster)->Apply(heights);
 BENCHMARK_CAPTURE(PrintImage, ditheredBands, ditheredBands)->Apply(heights);
+BENCHMARK_CAPTURE(PrintImage, headerLogo, headerLogo)->Apply(heights);
 
 }  // namespace

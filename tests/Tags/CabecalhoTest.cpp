@@ -106,6 +106,12 @@ TEST_F(Header, TheLogoIsPlacedBandByBandAndTheTextBesideIt) {
     }
 }
 
+TEST_F(Header, TheLogoIsDithered) {
+    // A level of 100 prints, and passes enough of its error to the right to keep the next one blank.
+    const std::string path = sandbox.write("grey.bmp", bmpFile(2, 1, [](int, int) { return 0x646464; }));
+    EXPECT_THAT(header("<logo>" + path + "</logo>"), testing::HasSubstr(hex("1B 2A 21 0200  800000 000000")));
+}
+
 TEST_F(Header, ALogoMayOutgrowTheUsualBuffer) {
     const Picture picture = speckles(300, 288);
     const std::string job = header(logo(picture));

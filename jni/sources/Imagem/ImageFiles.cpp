@@ -6,19 +6,6 @@
 #include "Utils/Log.h"
 #include "Utils/Text.h"
 
-namespace {
-
-std::optional<Dots> dotsInMode(const BMP& bitmap, int modo) {
-    if (modo != kModeDithered && modo != kModePlain) return std::nullopt;
-    try {
-        return Dots(bitmap, modo == kModePlain ? Shading::Plain : Shading::Dithered, Threshold::AtMost127);
-    } catch (const std::bad_alloc&) {
-        return std::nullopt;
-    }
-}
-
-}  // namespace
-
 bool isBmpPath(const char* path) {
     return contains(path, ".bmp");
 }
@@ -39,8 +26,17 @@ int loadBmpFile(const char* function, const char* path, BMP& bitmap) {
     return RET_SUCESSO;
 }
 
+std::optional<Dots> dotsInMode(const BMP& bitmap, int modo) {
+    if (modo != kModeDithered && modo != kModePlain) return std::nullopt;
+    try {
+        return Dots(bitmap, modo == kModePlain ? Shading::Plain : Shading::Dithered, Threshold::AtMost127);
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
+}
+
 std::optional<Dots> columnDots(const char* function, const BMP& bitmap, int modo) {
     std::optional<Dots> dots = dotsInMode(bitmap, modo);
-    if (!dots) LOG_FOR(function, LOG_LEVEL_ERROR, "Cabecalho: Erro na conversao para tons de cinza.");
+    if (!dots) LOG_FOR(function, LOG_LEVEL_ERROR, kNoDotsMessage);
     return dots;
 }

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <new>
 
-#include "Imagem/Dots.h"
+#include "Imagem/ImageFiles.h"
 #include "Printers/CurrentModel.h"
 #include "RQ/MasterController.h"
 #include "Utils/EscPos.h"
@@ -149,13 +149,12 @@ const char* Cabecalho::addLogo(int& width) {
     }
     BMP bitmap;
     if (!bitmap.ReadFromFile(path.c_str())) return refuse(kNoData, "Cabecalho: Falha ao carregar a imagem.");
-    double** grey = imagemLogo.converToGrayScale(bitmap);
-    if (grey == nullptr) return refuse(kNoData, "Cabecalho: Erro na conversao para tons de cinza.");
+    const std::optional<Dots> dots = dotsInMode(bitmap, kModeDithered);
+    if (!dots) return refuse(kNoData, kNoDotsMessage);
 
-    width = imagemLogo.getWidth(bitmap);
-    const Dots dots(grey, width, imagemLogo.getHeight(bitmap), Threshold::AtMost127);
+    width = dots->width();
     trace(kFunction, {"Cabecalho: Copia da matriz para o vector dots efetuada com sucesso."});
-    bufferComandos += logoCommands(dots);
+    bufferComandos += logoCommands(*dots);
     return nullptr;
 }
 
