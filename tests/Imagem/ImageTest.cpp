@@ -138,6 +138,12 @@ TEST_F(Images, RasterImages) {
     EXPECT_EQ(PrintRasterBitImage(BitImageMode(4), 8, 1, data.data()), "");
 }
 
+TEST_F(Images, RasterImagesAreNotDitheredAndPrintBelow127Only) {
+    const std::string head = hex("1D 76 30 00 0100 0100");
+    EXPECT_EQ(image.iImprime_tag_Imbp(plainFile(8, 1, 0x7F7F7F)), head + hex("FF"));
+    EXPECT_EQ(image.iImprime_tag_Imbp(plainFile(8, 1, 0x00BC92)), head + hex("00"));
+}
+
 TEST_F(Images, RulesAreChequeredAndStayUnder2048Bytes) {
     EXPECT_EQ(image.DrawHorizontalLine(0, 511, 2),
               hex("1D 76 30 00 4000 0200") + repeated("\xAA", 64) + repeated("\x55", 63) + "\x54");

@@ -103,6 +103,16 @@ TEST_F(Pdf, OtherModelsGetBandsWithoutATail) {
     EXPECT_EQ(printer.take(), hex("1B 2A 21 0200  FE0000 000000  0A"));
 }
 
+TEST_F(Pdf, APageIsTrimmedByItsDitheredDotsButSentByAThreshold) {
+    // A level of 153 is blank by itself; the error from above brings the second row down to 121.
+    BMP page;
+    ASSERT_TRUE(
+        page.ReadFromFile(sandbox.write("a.bmp", bmpFile(1, 3, [](int, int) { return 0x999999; })).c_str()));
+    EXPECT_EQ(ImagemPB().Cut_Image(page), 2);
+    EXPECT_EQ(Imp_BMP(page, 3, 1), RET_SUCESSO);
+    EXPECT_EQ(printer.take(), hex("1B 2A 21 0100  000000  0A"));
+}
+
 TEST_F(Pdf, EveryPageOfALongDocumentIsDelivered) {
     writeDocument(25);
     EXPECT_EQ(ConvertPDFtoBMP().ConvertPDF("a.pdf").size(), 25U);
