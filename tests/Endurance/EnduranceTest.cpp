@@ -1,6 +1,7 @@
 #include <malloc.h>
 
 #include "Endurance/MixedJobs.h"
+#include "RQ/MasterController.h"
 #include "support/LibraryTest.h"
 #include "support/Process.h"
 #include "support/StandInPrinter.h"
@@ -41,5 +42,21 @@ TEST_P(Endurance, TenThousandMixedJobsLeaveMemoryAndDescriptorsFlat) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, Endurance, testing::Values("SERIAL", "USB", "ETHERNET"));
+
+using ChangingSettings = LibraryTest;
+
+TEST_F(ChangingSettings, LeaveMemoryFlat) {
+    const auto change = [&](int times) {
+        for (int i = 0; i < times; ++i) {
+            sandbox.write("storage/TAVRO/CONVERSOR.ini",
+                          "[TQ880]\nCABECALHO=" + std::to_string(i) + std::string(900, 'x'));
+            MasterController::getInstance()->lerArquivoINI();
+        }
+    };
+    change(20);
+    const std::size_t heap = heapInUse();
+    change(100);
+    EXPECT_LT(heapInUse(), heap + 12000);
+}
 
 }  // namespace

@@ -36,6 +36,11 @@ void operator delete(void* block, std::size_t) noexcept { operator delete(block)
 void operator delete[](void* block, std::size_t) noexcept { operator delete(block); }
 // clang-format on
 
+// SimpleIni loses the text that it is parsing when an allocation fails under it. Any other leak counts.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:CSimpleIniTempl";
+}
+
 namespace {
 
 using OutOfMemory = LibraryTest;

@@ -28,4 +28,11 @@ TEST_F(Models, AModelsCommandsOutliveIt) {
     EXPECT_EQ(codePage, hex("1B 74 19"));
 }
 
+TEST_F(Models, TheTq6150WhichNoJobUsesHasItsOwnAnswers) {
+    Type_Printer& model = *Type_Printer::GetInstance("(");
+    EXPECT_EQ(model.getCommandCodePage(), hex("1B 74 08"));
+    EXPECT_EQ(model.getModelCommand(), hex("1D 49 01"));
+    EXPECT_EQ(model.ImprimirCheque("", "", "", "", "", ""), 0);
+}
+
 }  // namespace
