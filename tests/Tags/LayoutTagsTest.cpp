@@ -102,4 +102,16 @@ TEST_F(LayoutTags, AClosingTextOfAnEarlierJobDoesNotCount) {
     EXPECT_EQ(engine.tratarTexto_Gravar_Disco(text, nullptr, &size), -99);
 }
 
+TEST_F(LayoutTags, ASizingPassDoesNotChangeTheMarginsLineFeed) {
+    char text[] = "<mg>2;3</mg><ad>";
+    const std::string expected = hex("1B 74 10  0A 1D 4C 18 00 1D 57 C4 01  1B 61 02");
+    int capacity = 0;
+    const int needed = TQ880_iImprimirTexto(text, nullptr, &capacity, kTq880VendorId);
+
+    std::string out(needed, '.');
+    capacity = needed;
+    EXPECT_EQ(TQ880_iImprimirTexto(text, out.data(), &capacity, kTq880VendorId), needed);
+    EXPECT_EQ(out, expected);
+}
+
 }  // namespace

@@ -67,7 +67,7 @@ std::string codePageCommand(Type_Printer& model) {
     return {model.getCommandCodePage(), kModelCommandLength};
 }
 
-int deliver(const char* function, const std::string& job, char* out, int* ioSize) {
+int deliver(const char* function, const std::string& job, char* out, int* ioSize, bool skiplineAtStart) {
     LOG_FOR(function, LOG_LEVEL_INFO, "Tamanho texto original = " << *ioSize);
     LOG_FOR(function, LOG_LEVEL_INFO, "Finalizou o BUFFER lenght = " << job.size());
     const int length = copyToCaller(job, out, ioSize);
@@ -77,6 +77,8 @@ int deliver(const char* function, const std::string& job, char* out, int* ioSize
         LOG_FOR(function, LOG_LEVEL_INFO,
                 "Tamanho alocado menor que o esperado retornando total do buffer..");
         LOG_FOR(function, LOG_LEVEL_INFO, "Tamanho a ser alocado = " << length);
+        // The caller comes back with this much room, and a leading <mg> must then give the same bytes.
+        ProtocolTagGeneric::skipline = skiplineAtStart;
     } else {
         *ioSize = RET_SUCESSO;
     }
@@ -121,10 +123,11 @@ int ImprimeTexto::tratarTexto_Gravar_Disco(const char* texto, char* out, int* io
     }
 
     LOG_INFO("ImprimeTexto: INICIANDO A IMPRESSAO DO TEXTO EM ARQUIVO");
+    const bool skiplineAtStart = ProtocolTagGeneric::skipline;
     std::string job = codePageCommand(*model);
     const int result =
         scan(text, text.size(), job, {__func__, "ImprimeTexto: N�o permitido enviar comandos."});
-    return result == RET_SUCESSO ? deliver(__func__, job, out, ioSize) : result;
+    return result == RET_SUCESSO ? deliver(__func__, job, out, ioSize, skiplineAtStart) : result;
 }
 
 // NOLINTNEXTLINE(performance-unnecessary-value-param): the signature is exported.
@@ -142,6 +145,7 @@ int ImprimeTexto::tratarTextoNFCe(char* texto, std::string qrCode, char* out, in
 
     LOG_INFO(kStarting);
     const std::string_view text = textOrEmpty(texto);
+    const bool skiplineAtStart = ProtocolTagGeneric::skipline;
     std::string job = codePageCommand(*model);
     const int result = scan(text, text.size(), job, {__func__, kNoCommands});
     if (result != RET_SUCESSO) return result;
@@ -149,7 +153,7 @@ int ImprimeTexto::tratarTextoNFCe(char* texto, std::string qrCode, char* out, in
     const std::size_t caption = job.find(kQrCaption);
     if (caption != std::string::npos)
         job.insert(std::min(caption + kQrCaption.size() + 1, job.size()), qrCode);
-    return deliver(__func__, job, out, ioSize);
+    return deliver(__func__, job, out, ioSize, skiplineAtStart);
 }
 
 int ImprimeTexto::tratarTexto(const char* texto, int length) {
