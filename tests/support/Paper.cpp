@@ -47,6 +47,7 @@ constexpr Syntax kSyntax[] = {
     {"\033E", "emphasis", 3},
     {"\033J", "feed dots", 3},
     {"\033M", "font", 3},
+    {"\033\026", "font", 3},  // the TQ-6150's
     {"\033a", "align", 3},
     {"\033d", "feed lines", 3},
     {"\033t", "code page", 3},
