@@ -2,7 +2,6 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
-#include <linux/filter.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <termios.h>
@@ -107,10 +106,10 @@ void StandInPrinter::hangUpAfter(std::size_t count) {
     hangsUp_ = true;
 }
 
-void StandInPrinter::dropOffTheNetwork() {
-    sock_filter dropEveryPacket{BPF_RET | BPF_K, 0, 0, 0};
-    const sock_fprog filter{1, &dropEveryPacket};
-    require(setsockopt(line_.get(), SOL_SOCKET, SO_ATTACH_FILTER, &filter, sizeof filter) == 0, "filter");
+bool StandInPrinter::dropOffTheNetwork() {
+    // No packet arrives with this much time to live, so the kernel drops them all. It needs no root.
+    const int leastTimeToLive = 255;
+    return setsockopt(line_.get(), IPPROTO_IP, IP_MINTTL, &leastTimeToLive, sizeof leastTimeToLive) == 0;
 }
 
 void StandInPrinter::comeBack() {

@@ -45,7 +45,8 @@ public:
     void stallAfter(std::size_t count);
     void hangUpAfter(std::size_t count);
     // Hears nothing more on its open TCP connection and says nothing, as when its cable is pulled.
-    void dropOffTheNetwork();
+    // False where that cannot be arranged, as under qemu.
+    bool dropOffTheNetwork();
     // Works again, with nothing left of the broken job.
     void comeBack();
 
