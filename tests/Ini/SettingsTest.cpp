@@ -1,5 +1,6 @@
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "Ini/ini_TQ880.h"
@@ -174,6 +175,26 @@ TEST_F(Settings, TheNextLoadReadsWhatWasSavedHoweverTheFileIsLaidOut) {
         master().lerArquivoINI();
         EXPECT_EQ(settings().timeout.text(), "777") << file;
     }
+}
+
+TEST_F(Settings, ZeroBytesInTheFileLoseNoKeyAfterThem) {
+    std::string file =
+        "[TQ880]\nTIMEOUT=500\n@@@IP_E_PORTA=10.0.0.7:9100\nMETODO_DE_COMUNICACAO=ETHERNET\n"
+        "[NF@CE]\nURL_CONSULTA=www.sefaz.test\n[SAT]\nVALOR_TRIBUTOS=1@\n";
+    std::replace(file.begin(), file.end(), '@', '\0');
+    startWith(file);
+    EXPECT_EQ(settings().timeout.text(), "500");
+    EXPECT_EQ(settings().ipEPorta.text(), "10.0.0.7:9100");
+    EXPECT_EQ(settings().metodoDeComunicacao.text(), "ETHERNET");
+    EXPECT_EQ(settings().urlConsulta.text(), "www.sefaz.test");
+    EXPECT_EQ(settings().valorTributos.text(), "1");
+
+    ASSERT_TRUE(master().salvarArquivoINI());
+    Sandbox::restartLibrary();
+    master().lerArquivoINI();
+    EXPECT_EQ(settings().ipEPorta.text(), "10.0.0.7:9100");
+    EXPECT_EQ(settings().urlConsulta.text(), "www.sefaz.test");
+    EXPECT_EQ(settings().valorTributos.text(), "1");
 }
 
 TEST_F(Settings, SaveWithoutAFileWritesTheDefaults) {

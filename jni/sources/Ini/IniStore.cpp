@@ -1,5 +1,6 @@
 #include "Ini/IniStore.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "Utils/Files.h"
@@ -11,9 +12,13 @@ void loadIntoStore(const std::string& path) {
 
     // Every job loads the file. Loaded straight on top, the store would keep each replaced value for
     // good; so the file is parsed aside and only what changed is taken over.
-    const auto text = readFile(path);
+    auto text = readFile(path);
+    if (!text) return;
+    // A zero byte, as a power cut leaves them, would end the parse there and the next save would
+    // write every later key back empty.
+    text->erase(std::remove(text->begin(), text->end(), '\0'), text->end());
     CSimpleIniA parsed(/*a_bIsUtf8=*/true);
-    if (!text || parsed.LoadData(*text) < 0) return;
+    if (parsed.LoadData(*text) < 0) return;
 
     CSimpleIniA::TNamesDepend sections;
     parsed.GetAllSections(sections);
