@@ -219,13 +219,43 @@ TEST_F(Transports, AnAddressIsSplitOrRejected) {
                                                     "INFO getHostIni: PrintherEthernet: Host = 10.0.0.7",
                                                     "INFO getHostIni: PrintherEthernet: Porta = 9100"));
     EXPECT_THAT(parse("10.0.0.7"), Contains("INFO getHostIni: PrintherEthernet: Porta = 3000"));
-    for (const char* bad :
-         {"", "NULL", "NULL:1", "127.000.000.0001", "127.0.0.1:0000009100", "127.0.0.1:65536"}) {
-        EXPECT_THAT(parse(bad),
+    EXPECT_THAT(parse("192.168.000.050:1"),
+                Contains("INFO getHostIni: PrintherEthernet: Host = 192.168.000.050"));
+    EXPECT_THAT(parse("10.0.0.7:65535"), Contains("INFO getHostIni: PrintherEthernet: Porta = 65535"));
+    for (const char* missing : {"", "NULL", "NULL:1"}) {
+        EXPECT_THAT(parse(missing),
                     ElementsAre("ERROR getHostIni: PrinterEthernet: IP da impressora incorreto !"))
+            << missing;
+        EXPECT_EQ(PrinterEthernet().startCommunication(), 0);
+    }
+    for (const std::string bad :
+         {"printer.local:9100", "localhost", "999.1.1.1", "1.2.3", "1.2.3.4.5", "1..3.4", "1.2.3.4.",
+          "0x7f.0.0.1", "10.0.0.08", "10.0.0.7:abc", "10.0.0.7:0", "10.0.0.7:", "10.0.0.7:-1",
+          "10.0.0.7:9100x", "10.0.0.7: 9100", "127.000.000.0001", "127.0.0.1:0000009100",
+          "127.0.0.1:65536"}) {
+        EXPECT_THAT(parse(bad), ElementsAre("ERROR getHostIni: PrinterEthernet: IP da impressora incorreto ! "
+                                            "IP_E_PORTA = " +
+                                            bad))
             << bad;
         EXPECT_EQ(PrinterEthernet().startCommunication(), 0);
     }
+}
+
+TEST_F(Transports, AnAddressThatIsNoAddressFailsTheCallsWithoutAConnection) {
+    const Console console = consoleOf([&] {
+        sandbox.configure({{"METODO_DE_COMUNICACAO", "ETHERNET"},
+                           {"IP_E_PORTA", "printer.local:9100"},
+                           {"SISTEMA/LOG", "1"}});
+        char out[5];
+        EXPECT_EQ(TQ880_eBuscarPortaVelocidade(), 0);
+        EXPECT_EQ(TQ880_iAcionarGaveta(out, 0), 0);
+    });
+
+    EXPECT_THAT(logLines(console.out),
+                Contains("ERROR getHostIni: PrinterEthernet: IP da impressora incorreto ! "
+                         "IP_E_PORTA = printer.local:9100")
+                    .Times(2));
+    EXPECT_THAT(console.out, testing::Not(testing::HasSubstr("Criando Socket")));
 }
 
 TEST_F(Transports, ARefusedConnectionIsMinusThree) {

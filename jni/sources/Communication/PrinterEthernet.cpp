@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <string_view>
 
 #include "Communication/LinkIo.h"
 #include "Platform/System.h"
@@ -122,6 +123,25 @@ bool waitUntilTaken(int fd) {
     return true;
 }
 
+// Four numbers and three dots, read as the connection reads them: a leading 0 makes a part octal.
+bool isDottedAddress(const std::string& host) {
+    constexpr int kParts = 4;
+    int parts = 0;
+    for (std::size_t start = 0, dot = 0; dot != std::string::npos; start = dot + 1, ++parts) {
+        dot = host.find('.', start);
+        const std::string_view part = std::string_view(host).substr(start, dot - start);
+        if (part.empty() || !allDigits(part)) return false;
+    }
+    in_addr address{};
+    return parts == kParts && host.size() <= kMaxHostLength && inet_aton(host.c_str(), &address) != 0;
+}
+
+bool isPortNumber(const std::string& port) {
+    if (port.empty() || port.size() > kMaxPortLength || !allDigits(port)) return false;
+    const int number = leadingInt(port);
+    return number >= 1 && number <= UINT16_MAX;
+}
+
 }  // namespace
 
 PrinterEthernet::PrinterEthernet() : hostIni(settings().ipEPorta.text().substr(0, kMaxAddressLength)) {}
@@ -132,10 +152,13 @@ bool PrinterEthernet::getHostIni() {
     host = hostIni.substr(0, colon);
     port = hasPort ? hostIni.substr(colon + 1) : kDefaultPort;
 
-    const bool fits = host.size() <= kMaxHostLength && port.size() <= kMaxPortLength &&
-                      leadingInt(port) >= 0 && leadingInt(port) <= UINT16_MAX;
-    if (hostIni.empty() || startsWith(hostIni, "NULL") || !fits) {
+    if (hostIni.empty() || startsWith(hostIni, "NULL")) {
         LOG_ERROR("PrinterEthernet: IP da impressora incorreto !");
+        return false;
+    }
+    // Anything else would be tried at 255.255.255.255 or at port 0, and look like a printer that is off.
+    if (!isDottedAddress(host) || !isPortNumber(port)) {
+        LOG_ERROR("PrinterEthernet: IP da impressora incorreto ! IP_E_PORTA = " << hostIni);
         return false;
     }
     if (hasPort) LOG_INFO("PrintherEthernet: Achou dois pontos.");
