@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "Library/ShippedLibrary.h"
 #include "TQ880.h"
 #include "Utils/Utils.h"
@@ -175,8 +177,11 @@ TEST_F(Java, NullsShortArraysAndAMissingPrinterGiveTheUsualFailures) {
 
 TEST_F(Java, AJobThatGrowsBetweenThePassesFails) {
     sandbox.configure({{"METODO_DE_COMUNICACAO", "USB"}});
-    const std::string file = sandbox.write("a.txt", "a");
-    replaceProbe("echo more >> " + file);
+    // Each pass opens the file anew, and the second one finds more in it.
+    const std::string file = sandbox.path("grows.txt");
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    runCommand("timeout 60 sh -c 'printf a > " + file + "; printf \"a more\" > " + file +
+               "' </dev/null >/dev/null 2>&1 &");
     expectAnswers({{"iImprimirArquivo|" + file + "|7306", kFailed}});
 }
 

@@ -1,5 +1,5 @@
 /* Preloaded into a program that uses the shipped library, this moves the device's fixed paths under
- * $DEVICE_ROOT, where the stand-in printer's pseudo-terminal is. */
+ * $DEVICE_ROOT, where the stand-in printer's pseudo-terminal and the terminal's chip node are. */
 
 #define _GNU_SOURCE
 #include <dlfcn.h>
@@ -11,7 +11,8 @@
 #include <sys/types.h>
 
 static const char* rerooted(const char* path, char* buffer) {
-    static const char* const prefixes[] = {"/dev/ttyS", "/dev/usb/", "/mnt/external_sd", "/sdcard"};
+    static const char* const prefixes[] = {"/dev/ttyS", "/dev/usb/", "/mnt/external_sd", "/sdcard",
+                                           "/sys/class/w1_ds2411/"};
     for (size_t i = 0; i < sizeof prefixes / sizeof *prefixes; ++i) {
         if (strncmp(path, prefixes[i], strlen(prefixes[i])) != 0) continue;
         snprintf(buffer, PATH_MAX, "%s%s", getenv("DEVICE_ROOT"), path);

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <iterator>
 #include <sstream>
 
@@ -41,10 +42,36 @@ TEST_F(ShippedLibrary, PrintsOverSerialFromCAndSaysNothingItself) {
 
 TEST_F(ShippedLibrary, ATerminalThatAnswersTheProbeKeepsItsSettingsOnTheCard) {
     sandbox.write("mnt/external_sd/card", "");
-    replaceProbe("[ $1 = /sys/class/w1_ds2411/ds2411 ] && echo 0123456789");
+    sandbox.write("sys/class/w1_ds2411/ds2411", "0123456789ABCDEF0123456789\n");
 
     EXPECT_EQ(runOnDevice(kExample).output, "Text: not printed (result 0)\n");
     EXPECT_EQ(contentOf(sandbox.path("mnt/external_sd/TAVRO/CONVERSOR.ini")).size(), 575u);
+}
+
+TEST_F(ShippedLibrary, AProbeNodeThatIsMissingEmptyOrUnreadableMeansNoTerminal) {
+    sandbox.write("mnt/external_sd/card", "");
+    const auto settingsOnTheCard = [&] {
+        runOnDevice(kExample);
+        return std::filesystem::exists(sandbox.path("mnt/external_sd/TAVRO/CONVERSOR.ini"));
+    };
+    EXPECT_FALSE(settingsOnTheCard());
+    sandbox.write("sys/class/w1_ds2411/ds2411", "");
+    EXPECT_FALSE(settingsOnTheCard());
+    std::filesystem::remove(sandbox.path("sys/class/w1_ds2411/ds2411"));
+    sandbox.write("sys/class/w1_ds2411/ds2411/serial", "0123456789\n");
+    EXPECT_FALSE(settingsOnTheCard());
+    EXPECT_EQ(contentOf(sandbox.iniPath()).size(), 575u);
+}
+
+TEST_F(ShippedLibrary, AJobStartsNoProcessWithTheLogOffOrOn) {
+    for (const char* log : {"0", "1"}) {
+        sandbox.write("storage/TAVRO/CONVERSOR.ini",
+                      "[SISTEMA]\nLOG=" + std::string(log) + "\n[TQ880]\nMETODO_DE_COMUNICACAO=USB\n");
+        const CommandResult run = runOnDevice(BUILD_DIR "/tests/Library/child_count 3");
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_THAT(run.output, HasSubstr("own: 1\n")) << log;
+        EXPECT_THAT(run.output, HasSubstr("jobs: 0\n")) << log;
+    }
 }
 
 }  // namespace

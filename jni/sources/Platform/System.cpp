@@ -1,12 +1,15 @@
 #include "Platform/System.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <thread>
+
+#include "Platform/Handles.h"
 
 namespace platform {
 
@@ -15,12 +18,16 @@ std::string fixedPath(const std::string& path) {
 }
 
 bool probeTerminal() {
-    FILE* pipe = popen("cat /sys/class/w1_ds2411/ds2411 2>/dev/null", "r");
-    if (pipe == nullptr) return false;
-    char serialNumber[20];
-    const bool answered = std::fgets(serialNumber, sizeof serialNumber, pipe) != nullptr;
-    pclose(pipe);
-    return answered;
+    // Every path computation asks again, so this starts no process: it only reads the chip's node.
+    const FileDescriptor node(open("/sys/class/w1_ds2411/ds2411", O_RDONLY | O_CLOEXEC));
+    if (!node.isOpen()) return false;
+    constexpr std::size_t kLongestAnswer = 19;
+    char serialNumber[kLongestAnswer];
+    ssize_t count = 0;
+    do {
+        count = read(node.get(), serialNumber, sizeof serialNumber);
+    } while (count < 0 && errno == EINTR);
+    return count > 0;
 }
 
 int modemLines(int fd) {
