@@ -222,17 +222,20 @@ TEST_F(Transports, AnAddressIsSplitOrRejected) {
     EXPECT_THAT(parse("192.168.000.050:1"),
                 Contains("INFO getHostIni: PrintherEthernet: Host = 192.168.000.050"));
     EXPECT_THAT(parse("10.0.0.7:65535"), Contains("INFO getHostIni: PrintherEthernet: Porta = 65535"));
+    // The other forms that the connection reads.
+    for (const char* address : {"0x7f.0.0.1", "10.1:9100", "10.0.0.7: 9100", "10.0.0.7:9100x"}) {
+        EXPECT_THAT(parse(address), Contains(testing::StartsWith("INFO getHostIni: PrintherEthernet: Porta")))
+            << address;
+    }
     for (const char* missing : {"", "NULL", "NULL:1"}) {
         EXPECT_THAT(parse(missing),
                     ElementsAre("ERROR getHostIni: PrinterEthernet: IP da impressora incorreto !"))
             << missing;
         EXPECT_EQ(PrinterEthernet().startCommunication(), 0);
     }
-    for (const std::string bad :
-         {"printer.local:9100", "localhost", "999.1.1.1", "1.2.3", "1.2.3.4.5", "1..3.4", "1.2.3.4.",
-          "0x7f.0.0.1", "10.0.0.08", "10.0.0.7:abc", "10.0.0.7:0", "10.0.0.7:", "10.0.0.7:-1",
-          "10.0.0.7:9100x", "10.0.0.7: 9100", "127.000.000.0001", "127.0.0.1:0000009100",
-          "127.0.0.1:65536"}) {
+    for (const std::string bad : {"printer.local:9100", "localhost", "999.1.1.1", "1.2.3.4.5", "1..3.4",
+                                  "10.0.0.08", "10.0.0.7:abc", "10.0.0.7:0", "10.0.0.7:", "10.0.0.7:-1",
+                                  "127.000.000.0001", "127.0.0.1:0000009100", "127.0.0.1:65536"}) {
         EXPECT_THAT(parse(bad), ElementsAre("ERROR getHostIni: PrinterEthernet: IP da impressora incorreto ! "
                                             "IP_E_PORTA = " +
                                             bad))

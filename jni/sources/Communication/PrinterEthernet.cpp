@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
-#include <string_view>
 
 #include "Communication/LinkIo.h"
 #include "Platform/System.h"
@@ -123,23 +122,17 @@ bool waitUntilTaken(int fd) {
     return true;
 }
 
-// Four numbers and three dots, read as the connection reads them: a leading 0 makes a part octal.
-bool isDottedAddress(const std::string& host) {
-    constexpr int kParts = 4;
-    int parts = 0;
-    for (std::size_t start = 0, dot = 0; dot != std::string::npos; start = dot + 1, ++parts) {
-        dot = host.find('.', start);
-        const std::string_view part = std::string_view(host).substr(start, dot - start);
-        if (part.empty() || !allDigits(part)) return false;
-    }
+// Whether the connection can take the address: as it reads it, a leading 0 makes a number octal, and a
+// host name or an impossible address would come out as 255.255.255.255.
+bool isAddress(const std::string& host) {
     in_addr address{};
-    return parts == kParts && host.size() <= kMaxHostLength && inet_aton(host.c_str(), &address) != 0;
+    return host.size() <= kMaxHostLength && inet_aton(host.c_str(), &address) != 0;
 }
 
-bool isPortNumber(const std::string& port) {
-    if (port.empty() || port.size() > kMaxPortLength || !allDigits(port)) return false;
+// Read as the connection reads it, where 0 or a text without digits would be port 0.
+bool isPort(const std::string& port) {
     const int number = leadingInt(port);
-    return number >= 1 && number <= UINT16_MAX;
+    return port.size() <= kMaxPortLength && number >= 1 && number <= UINT16_MAX;
 }
 
 }  // namespace
@@ -157,7 +150,7 @@ bool PrinterEthernet::getHostIni() {
         return false;
     }
     // Anything else would be tried at 255.255.255.255 or at port 0, and look like a printer that is off.
-    if (!isDottedAddress(host) || !isPortNumber(port)) {
+    if (!isAddress(host) || !isPort(port)) {
         LOG_ERROR("PrinterEthernet: IP da impressora incorreto ! IP_E_PORTA = " << hostIni);
         return false;
     }
