@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 
 #include "Printers/Type_Printer.h"
@@ -33,7 +34,8 @@ class Storage {
 public:
     explicit Storage(bool logOn) {
         char name[] = "/tmp/tq880-bench-XXXXXX";
-        folder_ = mkdtemp(name);
+        if (mkdtemp(name) == nullptr) throw std::runtime_error("no folder for the settings");
+        folder_ = name;
         std::filesystem::create_directory(folder_ + "/TAVRO");
         std::ofstream(folder_ + "/TAVRO/CONVERSOR.ini")
             << "[SISTEMA]\nLOG=" << (logOn ? 1 : 0) << "\n[TQ880]\nMETODO_DE_COMUNICACAO=USB\n";

@@ -1,4 +1,4 @@
-#include <sys/stat.h>
+#include <cstdlib>
 
 #include "Library/ShippedLibrary.h"
 #include "TQ880.h"
@@ -178,11 +178,11 @@ TEST_F(Java, NullsShortArraysAndAMissingPrinterGiveTheUsualFailures) {
 TEST_F(Java, AJobThatGrowsBetweenThePassesFails) {
     sandbox.configure({{"METODO_DE_COMUNICACAO", "USB"}});
     // Each pass opens the file anew, and the second one finds more in it.
-    const std::string file = sandbox.path("grows.txt");
-    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
-    runCommand("timeout 60 sh -c 'printf a > " + file + "; printf \"a more\" > " + file +
-               "' </dev/null >/dev/null 2>&1 &");
+    const std::string file = sandbox.write("grows.txt", "a");
+    sandbox.write("grows.txt.later", "a more");
+    setenv("CHANGING_FILE", file.c_str(), 1);
     expectAnswers({{"iImprimirArquivo|" + file + "|7306", kFailed}});
+    unsetenv("CHANGING_FILE");
 }
 
 TEST_F(Java, TheCallbackOutlivesTheCallThatSavedItsObject) {

@@ -1,5 +1,6 @@
 /* Preloaded into a program that uses the shipped library, this moves the device's fixed paths under
- * $DEVICE_ROOT, where the stand-in printer's pseudo-terminal and the terminal's chip node are. */
+ * $DEVICE_ROOT, where the stand-in printer's pseudo-terminal and the terminal's chip node are, and can
+ * make a file change between two opens. */
 
 #define _GNU_SOURCE
 #include <dlfcn.h>
@@ -21,6 +22,15 @@ static const char* rerooted(const char* path, char* buffer) {
     return path;
 }
 
+/* With $CHANGING_FILE set to a path, every open of that path after the first opens the same path with
+ * ".later" after it: a file that changes between the two passes of a job. */
+static const char* changing(const char* path, char* buffer) {
+    static int opens;
+    const char* changingFile = getenv("CHANGING_FILE");
+    if (changingFile == NULL || strcmp(path, changingFile) != 0 || opens++ == 0) return path;
+    return snprintf(buffer, PATH_MAX, "%s.later", path) < PATH_MAX ? buffer : path;
+}
+
 int open(const char* path, int flags, ...) {
     va_list arguments;
     va_start(arguments, flags);
@@ -28,8 +38,9 @@ int open(const char* path, int flags, ...) {
     va_end(arguments);
 
     int (*next)(const char*, int, ...) = dlsym(RTLD_NEXT, "open");
-    char buffer[PATH_MAX];
-    return next(rerooted(path, buffer), flags, mode);
+    char rerootedPath[PATH_MAX];
+    char changedPath[PATH_MAX];
+    return next(changing(rerooted(path, rerootedPath), changedPath), flags, mode);
 }
 
 int mkdir(const char* path, mode_t mode) {

@@ -51,7 +51,7 @@ TEST_F(ShippedLibrary, ATerminalThatAnswersTheProbeKeepsItsSettingsOnTheCard) {
 TEST_F(ShippedLibrary, AProbeNodeThatIsMissingEmptyOrUnreadableMeansNoTerminal) {
     sandbox.write("mnt/external_sd/card", "");
     const auto settingsOnTheCard = [&] {
-        runOnDevice(kExample);
+        EXPECT_EQ(runOnDevice(kExample).output, "Text: not printed (result 0)\n");
         return std::filesystem::exists(sandbox.path("mnt/external_sd/TAVRO/CONVERSOR.ini"));
     };
     EXPECT_FALSE(settingsOnTheCard());
