@@ -1,5 +1,7 @@
 #include "Xml/RedirectXml.h"
 
+#include <cstdio>
+
 #include "Xml/Cupom_XML/Sat_Xml_Generic.h"
 #include "Xml/Receipts.h"
 
@@ -40,6 +42,69 @@ TEST_F(XmlCalls, ALatin1DocumentAndOneWithAByteOrderMarkPrintAlike) {
     const std::string expected = print(sample("sat.xml"));
     EXPECT_EQ(print(toLatin1(sample("sat.xml"))), expected);
     EXPECT_EQ(print(hex("EF BB BF") + sample("sat.xml")), expected);
+}
+
+// `xml` with each letter from U+0080 to U+00FF written as a character reference in `format`.
+std::string withReferences(const std::string& xml, const char* format) {
+    std::string written;
+    for (std::size_t i = 0; i < xml.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(xml[i]);
+        if (lead != 0xC2 && lead != 0xC3) {
+            written += xml[i];
+            continue;
+        }
+        const unsigned letter = (lead & 0x1Fu) << 6 | (static_cast<unsigned char>(xml[++i]) & 0x3Fu);
+        char reference[16];
+        std::snprintf(reference, sizeof reference, format, letter);
+        written += reference;
+    }
+    return written;
+}
+
+TEST_F(XmlCalls, ACharacterReferencePrintsAsTheLetterItNames) {
+    const std::pair<const char*, const char*> accented[] = {
+        {"nfce.xml", "Ip\xEAs"}, {"sat.xml", "Tr\xEAs"}, {"sat-cancelamento.xml", "Tr\xEAs"}};
+    for (const auto& [name, word] : accented) {
+        const std::string expected = print(sample(name));
+        ASSERT_THAT(expected, HasSubstr(word));
+        EXPECT_EQ(print(withReferences(sample(name), "&#%u;")), expected) << name;
+        EXPECT_EQ(print(withReferences(sample(name), "&#x%X;")), expected) << name;
+    }
+    EXPECT_THAT(print(sample("nfce.xml", {{"xProd", "Caf&#233; 500g"}})), HasSubstr("Caf\xE9 500g"));
+    EXPECT_THAT(print(sample("nfce.xml", {{"xProd", "SÃO"}})), HasSubstr("S\xC3O "));
+    EXPECT_EQ(print(sample("nfce.xml", {{"@nItem", "1&#xE9;"}})),
+              print(sample("nfce.xml", {{"@nItem", "1é"}})));
+    // Beyond Latin-1 a letter stays in UTF-8.
+    EXPECT_THAT(print(sample("nfce.xml", {{"xProd", "Caf&#x20AC;"}})), HasSubstr("Caf\xE2\x82\xAC"));
+}
+
+// In a Latin-1 document such a byte is a letter; it is folded with the byte after it, line ends and tabs
+// included, as when the whole document was folded before it was parsed.
+TEST_F(XmlCalls, ALeadByteInALatin1DocumentFoldsWithTheByteAfterIt) {
+    const struct {
+        const char* name;
+        const char* item;
+        const char* printed;
+    } cases[] = {
+        {"P\xC3\r\nX", "1", "1 101 P\xCD X 2.0000"},
+        {"P\xC3\rX", "1", "1 101 P\xCDX 2.0000"},
+        {"P\xC2\r\nX", "1", "1 101 P\x8D X 2.0000"},
+        {"P", "1\xC3\t", "1\xC9 101 P "},
+        {"P", "1\xC3\n", "1\xCA 101 P "},
+        {"P", "1\xC3\r\n", "1\xCD  101 P "},
+    };
+    for (const auto& [name, item, printed] : cases) {
+        const std::string latin1 = replaced(replaced(toLatin1(sample("nfce.xml")), "Caf\xE9 500g", name),
+                                            "nItem=\"1\"", "nItem=\"" + std::string(item) + "\"");
+        EXPECT_THAT(print(latin1), HasSubstr(printed)) << name << item;
+    }
+}
+
+TEST_F(XmlCalls, ALatin1TextMayEndInTheByteThatLeadsAnAccentInUtf8) {
+    const std::string apple = toLatin1(sample("nfce.xml", {{"xProd", "MAÇÃ"}, {"dest/xNome", "IRMÃ"}}));
+    const std::string job = print(apple);
+    EXPECT_THAT(job, HasSubstr("MA\xC7\xC3 "));
+    EXPECT_THAT(job, HasSubstr("IRM\xC3"));
 }
 
 TEST_F(XmlCalls, APathMustHaveXmlAfterADot) {

@@ -42,8 +42,11 @@ std::string_view boundedText(const char* buffer, std::size_t size);
 // The number at the start of `text`, as atoi reads it; one beyond an int gives the nearest int.
 int leadingInt(std::string_view text);
 
+// What becomes of a C2 or C3 that ends the text: folded as if a zero byte followed, or kept as it is.
+enum class LastLead { Fold, Keep };
+
 // Folds the two-byte UTF-8 sequences led by C2 and C3 to Latin-1; every other byte stays.
-std::string toLatin1(std::string_view utf8);
+std::string toLatin1(std::string_view utf8, LastLead lastLead = LastLead::Fold);
 
 // The one way to write a Latin-1 literal in these UTF-8 sources: "Cartão de Crédito"_latin1.
 inline std::string operator""_latin1(const char* utf8, std::size_t size) {

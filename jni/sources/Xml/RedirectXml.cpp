@@ -12,6 +12,7 @@
 #include "Xml/Cupom_XML/Nfce_Xml_Generic.h"
 #include "Xml/Cupom_XML/Sat_Cancelamento_Xml_Generic.h"
 #include "Xml/Cupom_XML/Sat_Xml_Generic.h"
+#include "Xml/XmlElement.h"
 
 namespace {
 
@@ -62,10 +63,12 @@ int RedirectXml::starPrinterXml(const char* xml, const char* nProt, const char* 
 
     const bool isText = optionValue(xmlEmBuffer) != kXmlIsPath;
     LOG_INFO("RedirectXml->starPrinterXml(): " << (isText ? "XML_BUFFER" : "XML_FILE"));
-    textoXml = Utils::utf8toascii(isText ? xml : Utils::LerArqtxt(xml).c_str());
+    // Parsed as it came: folded beforehand, a character reference would come out in UTF-8. The reader
+    // folds each text instead.
+    textoXml = isText ? xml : Utils::LerArqtxt(xml);
 
     pugi::xml_document document;
-    const pugi::xml_parse_result parsed = document.load_string(textoXml.c_str(), pugi::parse_default);
+    const pugi::xml_parse_result parsed = document.load_string(textoXml.c_str(), XmlElement::kParseOptions);
     if (!parsed) {
         LOG_ERROR("RedirectXml->starPrinterXml(): FALHA NO PARSE XML. Resultado = " << parsed.description());
         return RET_PARAMETRO_INVALIDO;

@@ -2,15 +2,20 @@
 
 #include <pugixml.hpp>
 #include <string>
-#include <string_view>
 
 #include "Protocol/QuotedText.h"
 
-// The one way in which the renderers read a document. Its texts come quoted: they keep their length,
-// and in markup they print as text and never become a tag or a printer command. They are quoted after
-// parsing, since a character reference can spell any byte. Whatever is missing reads as empty.
+// The one way in which the renderers read a document. The document is parsed as it came, so that a
+// character reference reads as the letter it names; each text is folded to Latin-1 as it is read. Texts
+// come quoted too: in markup they print as text and never become a tag or a printer command. Both happen
+// after parsing, since a character reference can spell any byte. Whatever is missing reads as empty.
 class XmlElement {
 public:
+    // How the document is to be parsed: line ends and the blanks of attributes are left to this reader,
+    // which turns them after folding, as a fold of the whole document before parsing would have met them.
+    static constexpr unsigned kParseOptions =
+        pugi::parse_default & ~(pugi::parse_eol | pugi::parse_wconv_attribute);
+
     XmlElement() = default;
     explicit XmlElement(pugi::xml_node node) : node_(node) {}
 
@@ -24,9 +29,9 @@ public:
     std::string text(const char* child) const { return markup::quote(unquotedText(child)); }
     std::string attribute(const char* name) const { return markup::quote(unquotedAttribute(name)); }
 
-    // For hashing only: never put these into markup.
-    std::string_view unquotedText(const char* child) const { return node_.child_value(child); }
-    std::string_view unquotedAttribute(const char* name) const { return node_.attribute(name).as_string(); }
+    // In Latin-1, for hashing only: never put these into markup.
+    std::string unquotedText(const char* child) const;
+    std::string unquotedAttribute(const char* name) const;
 
 private:
     pugi::xml_node node_;

@@ -288,12 +288,22 @@ TEST_F(Nfce, TheQrCodeCarriesItsParametersAndTheirHashWithTheCsc) {
         {{{"dhEmi", "2024-03-04"}}, "323032342d30332d30345431383a32323a33332d30333a3030", "2024-03-04"},
         {{{"DigestValue", "&lt;é"}}, "5a58686c625842736279426b5a5342795a584e31625738674d44453d", "3ce9"},
         {{{"tpEmis", ""}}, "5a58686c625842736279426b5a5342795a584e31625738674d44453d", ""},
+        // The code prints a control byte as a blank, and its hash must check against what it carries.
+        {{{"vNF", "1500.00&#9;"}}, "vNF=50.00", "vNF=1500.00 "},
+        {{{"CPF", "123456789&#1;0"}}, "12345678900", "123456789 0"},
     };
     for (const auto& [edits, from, to] : cases) {
         const std::string parameters = replaced(kQrParameters, from, to);
         EXPECT_THAT(printSample(edits),
                     HasSubstr("/qr?" + parameters + "&cHashQRCode=" + sha1sum(parameters + kCsc) + "\x1D"));
     }
+}
+
+TEST_F(Nfce, TheQrHashCoversTheTokenAsTheCodeCarriesIt) {
+    const std::string parameters = replaced(kQrParameters, "cIdToken=000001", "cIdToken=000 01");
+    const std::string withEscape = std::string("000") + '\x1B' + "01";
+    EXPECT_THAT(printSample({}, Call().token(withEscape.c_str())),
+                HasSubstr("/qr?" + parameters + "&cHashQRCode=" + sha1sum(parameters + kCsc) + "\x1D"));
 }
 
 TEST_F(Nfce, TheQrAddressEndsInOneQuestionMark) {

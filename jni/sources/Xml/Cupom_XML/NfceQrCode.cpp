@@ -1,5 +1,5 @@
-// The consultation QR code of the NFC-e, in the tax authorities' layout of version 100. The hash signs
-// the texts as the document has them, so they are read unquoted and the parameters are quoted as a whole.
+// The consultation QR code of the NFC-e, in the tax authorities' layout of version 100. The texts are
+// read unquoted and the parameters quoted as a whole, and the hash signs them as the code carries them.
 
 #include "RQ/MasterController.h"
 #include "Utils/Log.h"
@@ -35,7 +35,7 @@ std::string environmentParameter(std::string_view tpAmb) {
 
 std::string consumerParameter(XmlElement dest) {
     // Either number may have lost a leading zero.
-    std::string_view number = dest.unquotedText("CPF");
+    std::string number = dest.unquotedText("CPF");
     if (number.size() != kCpfDigits && number.size() != kCpfDigits - 1) {
         number = dest.unquotedText("CNPJ");
         if (number.size() < kCnpjDigits - 1) number = dest.unquotedText("idEstrangeiro");
@@ -81,7 +81,7 @@ std::string serviceAddress() {
 }  // namespace
 
 std::string Nfce_Xml_Generic::getQrCode() {
-    const std::string_view id = infNFe().unquotedAttribute("Id");
+    const std::string id = infNFe().unquotedAttribute("Id");
     if (id.size() < kKeyLength) {
         note(LOG_LEVEL_ERROR, "getQrCode(): CHAVE DE ACESSO INVALIDA.");
         return {};
@@ -97,8 +97,10 @@ std::string Nfce_Xml_Generic::getQrCode() {
     parameters += digestParameter(node.firstChild());
     append(parameters, "&cIdToken=", givenOrEmpty(cIdToken, "getQrCode(): CIDTOKEN INVALIDO."));
 
+    // The code carries a control byte as a blank, and its hash must check against what it carries.
+    const std::string quoted = markup::quote(parameters);
+    const std::string carried = markup::unquote(quoted, markup::Quoting::On);
     // The CSC is the taxpayer's secret: it goes into the hash and nowhere else.
-    const char* hash = sha1.HashOf((parameters + givenOrEmpty(csc, "getQrcode(): CSC INVALIDO.")).c_str());
-    return concat("<ce><qrcode>", serviceAddress(), markup::quote(parameters), "&cHashQRCode=", hash,
-                  "</qrcode></ce>");
+    const char* hash = sha1.HashOf((carried + givenOrEmpty(csc, "getQrcode(): CSC INVALIDO.")).c_str());
+    return concat("<ce><qrcode>", serviceAddress(), quoted, "&cHashQRCode=", hash, "</qrcode></ce>");
 }
