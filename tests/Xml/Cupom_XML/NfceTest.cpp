@@ -264,6 +264,36 @@ TEST_F(Nfce, OnlyAContingencyReceiptHasAnEstablishmentCopy) {
               repeated(printSample(contingency, Call().layout(2)), 2));
 }
 
+TEST_F(Nfce, TheEstablishmentCopyRenamesItsLabelAndNoTextOfTheDocument) {
+    // The same receipt but for one letter of each name, so that the copies can be told apart.
+    const auto namedBy = [&](const std::string& first) {
+        Edits edits = contingency;
+        edits.insert(edits.end(), {{"emit/xNome", first + " Consumidor emp"},
+                                   {"xProd", first + " Consumidor kit"},
+                                   {"dest/xNome", first + " Consumidor Lda"},
+                                   {"infCpl", first + " Consumidor"}});
+        return edits;
+    };
+    const auto renamedBack = [](std::string job) {
+        for (std::size_t at = 0; (at = job.find("Wia Consumidor", at)) != std::string::npos;) job[at] = 'V';
+        return job;
+    };
+    const Edits named = namedBy("Via");
+    const std::string consumer = printSample(named);
+    EXPECT_EQ(consumer, renamedBack(printSample(namedBy("Wia"))));
+    const std::string establishment = renamedBack(printSample(namedBy("Wia"), Call().copies(1)));
+    ASSERT_THAT(establishment, HasSubstr("Via Estabelecimento"));
+    EXPECT_EQ(printSample(named, Call().copies(1)), establishment);
+    EXPECT_EQ(printSample(named, Call().copies(2)), consumer + establishment);
+
+    // The cancellation layout has no label to change.
+    const Call cancellation = Call().layout(2).copies(1);
+    EXPECT_EQ(printSample(named, cancellation), printSample(named, Call().layout(2)));
+    EXPECT_THAT(
+        logOf(named, cancellation),
+        Contains("ERROR alteraString: Nfce_Xml::alteraString(): Nao encontrada a string para alterar."));
+}
+
 TEST_F(Nfce, NeitherCopyIsWrittenUnlessBothFit) {
     const int needed = static_cast<int>(printSample(contingency, Call().copies(2)).size());
     int size = needed - 1;

@@ -257,7 +257,13 @@ std::string Nfce_Xml_Generic::getBodyXml5() {
     append(text, "<b>Número:</b> "_latin1, addZerosToLeft(ide.text("nNF"), kNumberDigits));
     append(text, "\n<b>Série:</b> "_latin1, addZerosToLeft(ide.text("serie"), kSeriesDigits));
     append(text, "\n<b>Emissão:</b> "_latin1, issueDateAndTime(ide.text("dhEmi")));
-    append(text, "<cespl>20</cespl>", isCancellation() ? "\n" : "\n\nVia Consumidor");
+    text += "<cespl>20</cespl>\n";
+    copyLabel = std::string::npos;
+    if (!isCancellation()) {
+        text += "\n";
+        copyLabel = text.size();
+        text += kConsumerCopyLabel;
+    }
 
     append(text, "<ce>Consulte pela Chave de Acesso em\n", settings().urlConsulta.text(), "\n");
     append(text, "<cespl>5</cespl><b>CHAVE DE ACESSO</b>\n<c>", keyGroups(infNFe().attribute("Id")),

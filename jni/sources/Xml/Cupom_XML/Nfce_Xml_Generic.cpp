@@ -20,10 +20,6 @@ namespace {
 constexpr int kConsumerCopy = 0;
 constexpr int kEstablishmentCopy = 1;
 
-std::string establishmentCopy(const std::string& consumerCopy) {
-    return Nfce_Xml_Generic::alteraString(consumerCopy.c_str(), "Via Consumidor", "Via Estabelecimento");
-}
-
 bool isGiven(const char* text) {
     return text != nullptr && *text != '\0';
 }
@@ -102,8 +98,18 @@ std::string Nfce_Xml_Generic::joinSections() {
     text += optionValue(tipo) == kLayoutComplete ? getBodyXml2() : "\n";
     text += getBodyXml3();
     text += isCancellation() ? "\n" : getBodyXml4();
+    const std::size_t lastSection = text.size();
     text += getBodyXml5();
+    if (copyLabel != std::string::npos) copyLabel += lastSection;
     return text;
+}
+
+std::string Nfce_Xml_Generic::establishmentCopy(const std::string& consumerCopy) const {
+    // From the label on, so that a name in the document that reads the same stays as it is. Without a
+    // label, nothing is found and that is logged.
+    const std::size_t label = std::min(copyLabel, consumerCopy.size());
+    return consumerCopy.substr(0, label) +
+           alteraString(consumerCopy.c_str() + label, kConsumerCopyLabel, "Via Estabelecimento");
 }
 
 std::string Nfce_Xml_Generic::alteraString(const char* text, const char* from, const char* to) {

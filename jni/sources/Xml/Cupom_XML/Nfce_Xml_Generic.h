@@ -51,17 +51,23 @@ public:
     static std::string string_to_hex(const std::string& s);
 
 private:
+    static constexpr const char* kConsumerCopyLabel = "Via Consumidor";
+
     XmlElement infNFe() const { return node.firstChild()["infNFe"]; }
     bool isCancellation() const { return optionValue(tipo) == kLayoutCancellation; }
     bool isContingency() const { return infNFe()["ide"].text("tpEmis") != "1"; }
 
     std::string joinSections();
+    // The consumer's copy with its label changed to the establishment's.
+    std::string establishmentCopy(const std::string& consumerCopy) const;
     std::string consumerBlock() const;
     std::string protocolBlock() const;
 
     XmlElement doc;   // the document, when it is an nfeProc
     XmlElement node;  // the parent of the NFe element
     std::string qtdItens;
+    // Where the copy's label stands: in the last section while it is built, then in the whole text.
+    std::size_t copyLabel = std::string::npos;
     SDK::SHA1 sha1;
 
     // The caller's, valid during writeXml only, and not quoted.
