@@ -74,7 +74,8 @@ TEST_F(XmlCalls, ACharacterReferencePrintsAsTheLetterItNames) {
     EXPECT_THAT(print(sample("nfce.xml", {{"xProd", "SÃO"}})), HasSubstr("S\xC3O "));
     EXPECT_EQ(print(sample("nfce.xml", {{"@nItem", "1&#xE9;"}})),
               print(sample("nfce.xml", {{"@nItem", "1é"}})));
-    // Beyond Latin-1 a letter stays in UTF-8.
+    // Other references print as before: a line end as blanks, and beyond Latin-1 a letter stays in UTF-8.
+    EXPECT_THAT(print(sample("nfce.xml", {{"infCpl", "a&#13;&#10;b"}})), HasSubstr("a  b"));
     EXPECT_THAT(print(sample("nfce.xml", {{"xProd", "Caf&#x20AC;"}})), HasSubstr("Caf\xE2\x82\xAC"));
 }
 
@@ -105,6 +106,8 @@ TEST_F(XmlCalls, ALatin1TextMayEndInTheByteThatLeadsAnAccentInUtf8) {
     const std::string job = print(apple);
     EXPECT_THAT(job, HasSubstr("MA\xC7\xC3 "));
     EXPECT_THAT(job, HasSubstr("IRM\xC3"));
+    // Nor does such a byte swallow the '&' of an entity any more.
+    EXPECT_THAT(print(replaced(apple, "IRM\xC3", "P\xC3&amp;O")), HasSubstr("P\xE6O"));
 }
 
 TEST_F(XmlCalls, APathMustHaveXmlAfterADot) {

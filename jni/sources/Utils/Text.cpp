@@ -14,10 +14,6 @@ char lowerCase(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-bool leadsLatin1Pair(char c) {
-    return c == '\xC2' || c == '\xC3';
-}
-
 }  // namespace
 
 bool allDigits(std::string_view text) {

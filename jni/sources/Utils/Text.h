@@ -42,6 +42,11 @@ std::string_view boundedText(const char* buffer, std::size_t size);
 // The number at the start of `text`, as atoi reads it; one beyond an int gives the nearest int.
 int leadingInt(std::string_view text);
 
+// Whether `c` leads a UTF-8 sequence of a Latin-1 letter.
+constexpr bool leadsLatin1Pair(char c) {
+    return c == '\xC2' || c == '\xC3';
+}
+
 // What becomes of a C2 or C3 that ends the text: folded as if a zero byte followed, or kept as it is.
 enum class LastLead { Fold, Keep };
 

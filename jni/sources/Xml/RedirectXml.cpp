@@ -65,10 +65,10 @@ int RedirectXml::starPrinterXml(const char* xml, const char* nProt, const char* 
     LOG_INFO("RedirectXml->starPrinterXml(): " << (isText ? "XML_BUFFER" : "XML_FILE"));
     // Parsed as it came: folded beforehand, a character reference would come out in UTF-8. The reader
     // folds each text instead.
-    textoXml = isText ? xml : Utils::LerArqtxt(xml);
+    textoXml = XmlElement::forParser(isText ? xml : Utils::LerArqtxt(xml));
 
     pugi::xml_document document;
-    const pugi::xml_parse_result parsed = document.load_string(textoXml.c_str(), XmlElement::kParseOptions);
+    const pugi::xml_parse_result parsed = document.load_string(textoXml.c_str(), pugi::parse_default);
     if (!parsed) {
         LOG_ERROR("RedirectXml->starPrinterXml(): FALHA NO PARSE XML. Resultado = " << parsed.description());
         return RET_PARAMETRO_INVALIDO;

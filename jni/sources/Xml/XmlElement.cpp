@@ -4,37 +4,37 @@
 
 namespace {
 
-constexpr char kCarriageReturn = '\r';
-constexpr char kLineFeed = '\n';
+bool isLineEndOrTab(char c) {
+    return c == '\r' || c == '\n' || c == '\t';
+}
 
 // A Latin-1 document's text may end in the byte C3, as "MAÇÃ" does: nothing follows it to fold with.
 std::string folded(const char* text) {
     return toLatin1(text, LastLead::Keep);
 }
 
-// CR LF and a lone CR become `lineEnd`; with `blanks`, so do a line feed and a tab, as in an attribute.
-std::string normalised(std::string text, char lineEnd, bool blanks) {
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == kCarriageReturn) {
-            c = lineEnd;
-            if (i + 1 < text.size() && text[i + 1] == kLineFeed) ++i;
-        } else if (blanks && (c == kLineFeed || c == '\t')) {
-            c = ' ';
-        }
-        text[kept++] = c;
-    }
-    text.resize(kept);
-    return text;
-}
-
 }  // namespace
 
+std::string XmlElement::forParser(std::string_view document) {
+    std::string prepared;
+    prepared.reserve(document.size());
+    for (std::size_t i = 0; i < document.size(); ++i) {
+        if (!leadsLatin1Pair(document[i]) || i + 1 == document.size()) {
+            prepared += document[i];
+        } else if (isLineEndOrTab(document[i + 1])) {
+            prepared += toLatin1(document.substr(i++, 2));
+        } else {
+            // Left for the text's own fold, which pairs the bytes the same way.
+            prepared.append(document, i++, 2);
+        }
+    }
+    return prepared;
+}
+
 std::string XmlElement::unquotedText(const char* child) const {
-    return normalised(folded(node_.child_value(child)), kLineFeed, false);
+    return folded(node_.child_value(child));
 }
 
 std::string XmlElement::unquotedAttribute(const char* name) const {
-    return normalised(folded(node_.attribute(name).as_string()), ' ', true);
+    return folded(node_.attribute(name).as_string());
 }

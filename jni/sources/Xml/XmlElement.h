@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 #include <string>
+#include <string_view>
 
 #include "Protocol/QuotedText.h"
 
@@ -11,10 +12,10 @@
 // after parsing, since a character reference can spell any byte. Whatever is missing reads as empty.
 class XmlElement {
 public:
-    // How the document is to be parsed: line ends and the blanks of attributes are left to this reader,
-    // which turns them after folding, as a fold of the whole document before parsing would have met them.
-    static constexpr unsigned kParseOptions =
-        pugi::parse_default & ~(pugi::parse_eol | pugi::parse_wconv_attribute);
+    // The document as the parser is to take it. A byte C2 or C3 of a Latin-1 document folds with the byte
+    // after it; where that is a line end or a tab, which the parser would turn into a line feed or a
+    // blank first, the pair is folded here instead of in the text.
+    static std::string forParser(std::string_view document);
 
     XmlElement() = default;
     explicit XmlElement(pugi::xml_node node) : node_(node) {}
