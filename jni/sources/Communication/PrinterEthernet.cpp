@@ -122,11 +122,12 @@ bool waitUntilTaken(int fd) {
     return true;
 }
 
-// Whether the connection can take the address: as it reads it, a leading 0 makes a number octal, and a
-// host name or an impossible address would come out as 255.255.255.255.
+// Whether the connection can take the address, read as it reads it: a leading 0 makes a number octal.
+// A host name or an impossible address would come out as 255.255.255.255, where no printer can be.
 bool isAddress(const std::string& host) {
     in_addr address{};
-    return host.size() <= kMaxHostLength && inet_aton(host.c_str(), &address) != 0;
+    return host.size() <= kMaxHostLength && inet_aton(host.c_str(), &address) != 0 &&
+           address.s_addr != htonl(INADDR_BROADCAST);
 }
 
 // Read as the connection reads it, where 0 or a text without digits would be port 0.
