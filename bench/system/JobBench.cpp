@@ -40,7 +40,6 @@ public:
         std::ofstream(folder_ + "/TAVRO/CONVERSOR.ini")
             << "[SISTEMA]\nLOG=" << (logOn ? 1 : 0) << "\n[TQ880]\nMETODO_DE_COMUNICACAO=USB\n";
         setenv("EXTERNAL_STORAGE", folder_.c_str(), 1);
-        MasterController::getInstance()->lerArquivoINI();
     }
     Storage(const Storage&) = delete;
     Storage& operator=(const Storage&) = delete;
@@ -77,8 +76,8 @@ private:
 
 // The exported call: job start with its reload of the settings, the render and the hand-back.
 void TextJobCall(benchmark::State& state) {
-    const Silence silence;
     const Storage storage(state.range(0) != 0);
+    const Silence silence;
     std::string text = receipt();
     std::string out(4 * text.size(), '\0');
     for (auto _ : state) {
@@ -90,15 +89,16 @@ void TextJobCall(benchmark::State& state) {
 
 // The yardstick: the same text rendered by a new engine, with the settings and the model in place.
 void TextJobRenderAlone(benchmark::State& state) {
-    const Silence silence;
     const Storage storage(state.range(0) != 0);
+    const Silence silence;
+    MasterController::getInstance()->lerArquivoINI();
     Type_Printer::GetInstance("TQ-880");
     const std::string text = receipt();
     std::string out(4 * text.size(), '\0');
     for (auto _ : state) {
         int size = static_cast<int>(out.size());
         ImprimeTexto().tratarTexto_Gravar_Disco(Utils::utf8toascii(text.c_str()).c_str(), out.data(), &size);
-        if (size != 1) state.SkipWithError("the job was not rendered");
+        if (size != RET_SUCESSO) state.SkipWithError("the job was not rendered");
     }
 }
 

@@ -180,9 +180,11 @@ TEST_F(Java, AJobThatGrowsBetweenThePassesFails) {
     // Each pass opens the file anew, and the second one finds more in it.
     const std::string file = sandbox.write("grows.txt", "a");
     sandbox.write("grows.txt.later", "a more");
-    setenv("CHANGING_FILE", file.c_str(), 1);
+    const struct Changing {
+        explicit Changing(const std::string& path) { setenv("CHANGING_FILE", path.c_str(), 1); }
+        ~Changing() { unsetenv("CHANGING_FILE"); }
+    } changing(file);
     expectAnswers({{"iImprimirArquivo|" + file + "|7306", kFailed}});
-    unsetenv("CHANGING_FILE");
 }
 
 TEST_F(Java, TheCallbackOutlivesTheCallThatSavedItsObject) {
