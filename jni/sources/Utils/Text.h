@@ -42,7 +42,7 @@ std::string_view boundedText(const char* buffer, std::size_t size);
 // The number at the start of `text`, as atoi reads it; one beyond an int gives the nearest int.
 int leadingInt(std::string_view text);
 
-// Whether `c` leads a UTF-8 sequence of a Latin-1 letter.
+// Whether `c` leads the UTF-8 sequence of a character from U+0080 to U+00FF.
 constexpr bool leadsLatin1Pair(char c) {
     return c == '\xC2' || c == '\xC3';
 }

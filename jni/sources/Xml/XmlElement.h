@@ -6,10 +6,11 @@
 
 #include "Protocol/QuotedText.h"
 
-// The one way in which the renderers read a document. The document is parsed as it came, so that a
-// character reference reads as the letter it names; each text is folded to Latin-1 as it is read. Texts
-// come quoted too: in markup they print as text and never become a tag or a printer command. Both happen
-// after parsing, since a character reference can spell any byte. Whatever is missing reads as empty.
+// The one way in which the renderers read a document. The document is parsed in the UTF-8 it came in, so
+// that a character reference reads as the letter it names, and each text is folded to Latin-1 as it is
+// read. Texts come quoted too: in markup they print as text and never become a tag or a printer command.
+// Both happen after parsing, since a character reference can spell any byte. Whatever is missing reads
+// as empty.
 class XmlElement {
 public:
     // The document as the parser is to take it. A byte C2 or C3 of a Latin-1 document folds with the byte
