@@ -30,6 +30,8 @@ TEST_F(TextFile, PrintsAsMarkupInLatin1WithOneMoreLineFeed) {
         {"\n", "\n\n"},
         {"<b>ç\t", hex("1B 45 01  E7  0A")},
         {hex("00 61 00 00 62"), "ab\n"},
+        {latin1Of("SÃO JOÃO LÂMINA\n<b>Ã"),
+         hex("53 C3 4F 20 4A 4F C3 4F 20 4C C2 4D 49 4E 41 0A  1B 45 01  C3 0A")},
     };
     for (const auto& [content, bytes] : cases) EXPECT_EQ(print(sandbox.write("a.txt", content)), bytes);
 }

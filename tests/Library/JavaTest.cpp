@@ -56,10 +56,12 @@ protected:
 TEST_F(Java, OverUsbAJobComesBackAsItsBytes) {
     sandbox.configure({{"METODO_DE_COMUNICACAO", "USB"}});
     const std::string file = sandbox.write("a.txt", "<b>é</b>");
+    const std::string latin1 = sandbox.write("latin1.txt", latin1Of("SÃO <b>LÂMINA</b>"));
     expectAnswers({
         {"iImprimirTexto|<b>é</b>|0|7306", "[1B74101B4501E91B4500]"},
         {"iImprimirTexto|<b>é</b>|0|1155", "[1B74191B4501E91B4500]"},
         {"iImprimirArquivo|" + file + "|7306", "[1B74101B4501E91B45000A]"},
+        {"iImprimirArquivo|" + latin1 + "|7306", "[1B741053C34F201B45014CC24D494E411B45000A]"},
         {"iAcionarGaveta|7306", "[1B700096FF]"},
         {"regCodePageAutomatico|0|7306", "[1B7400]"},
         {"regTabulacao|8,16|7306", "[1B44081000]"},

@@ -37,6 +37,29 @@ TEST_F(Engine, ACallerLearnsTheSizeAndThenGetsTheJobInLatin1) {
     EXPECT_EQ(out, hex("1B 74 19") + job.substr(3) + '\n');
 }
 
+// An Â or Ã of Latin-1 text is a letter, whatever follows it; in UTF-8 the same text prints the same.
+TEST_F(Engine, TextInLatin1PrintsAsTheSameTextInUtf8) {
+    const auto printed = [](std::string text) {
+        std::string out(100, '\0');
+        int size = static_cast<int>(out.size());
+        const int length = TQ880_iImprimirTexto(text.data(), out.data(), &size, kTq880VendorId);
+        return out.substr(3, static_cast<std::size_t>(std::max(length - 3, 0)));
+    };
+    const std::pair<const char*, const char*> cases[] = {
+        {"SÃO JOÃO LÂMINA", "53 C3 4F 20 4A 4F C3 4F 20 4C C2 4D 49 4E 41"},
+        {"Ã<b>Â</b>Ã", "C3  1B 45 01  C2  1B 45 00  C3"},
+        {"Ã\nÂ\r\nÃ\tÂ Ã", "C3 0A  C2 0D 0A  C3  C2 20 C3"},
+        {"MAÇÃ", "4D 41 C7 C3"},
+        {"Ãé", "C3 E9"},
+    };
+    for (const auto& [text, bytes] : cases) {
+        EXPECT_EQ(printed(latin1Of(text)), hex(bytes)) << text;
+        EXPECT_EQ(printed(text), hex(bytes)) << text;
+    }
+    // Beyond Latin-1, UTF-8 passes as it is.
+    EXPECT_EQ(printed("Ã€"), hex("C3 E2 82 AC"));
+}
+
 TEST_F(Engine, RefusesAnEmptyOrTooLongTextAndAJobWithoutAModel) {
     EXPECT_EQ(render(""), "error -99");
     EXPECT_EQ(render(std::string(500000, 'a')).size(), 500000U);

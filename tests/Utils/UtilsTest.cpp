@@ -14,12 +14,14 @@ namespace {
 
 using Helpers = LibraryTest;
 
+// A C2 or C3 that leads no pair is the Latin-1 letter Â or Ã.
 TEST_F(Helpers, FoldingKnowsOnlyTheLatin1Pairs) {
     const std::pair<const char*, const char*> cases[] = {{"61 C3 A7 C3 A3 6F", "61 E7 E3 6F"},
-                                                         {"C2 A0", "A0"},
+                                                         {"C2 A0 C2 80 C3 BF", "A0 80 FF"},
                                                          {"E2 82 AC", "E2 82 AC"},
-                                                         {"41 C3", "41 C0"},
-                                                         {"C3 41", "C1"},
+                                                         {"41 C3", "41 C3"},
+                                                         {"C3 41 C2 4D", "C3 41 C2 4D"},
+                                                         {"C3 C3 A9 C2 C0 C3 0A", "C3 E9 C2 C0 C3 0A"},
                                                          {"", ""}};
     for (const auto& [utf8, latin1] : cases) EXPECT_EQ(Utils::utf8toascii(hex(utf8).c_str()), hex(latin1));
     EXPECT_EQ(Utils::asciiToUtf8(hex("41 A0 E7 FF")), hex("41 C2A0 C3A7 C3BF"));

@@ -40,7 +40,7 @@ TEST_F(XmlCalls, AllThreePrintTheSameReceiptAndPauseOnce) {
 
 TEST_F(XmlCalls, ALatin1DocumentAndOneWithAByteOrderMarkPrintAlike) {
     const std::string expected = print(sample("sat.xml"));
-    EXPECT_EQ(print(toLatin1(sample("sat.xml"))), expected);
+    EXPECT_EQ(print(latin1Of(sample("sat.xml"))), expected);
     EXPECT_EQ(print(hex("EF BB BF") + sample("sat.xml")), expected);
 }
 
@@ -79,35 +79,27 @@ TEST_F(XmlCalls, ACharacterReferencePrintsAsTheLetterItNames) {
     EXPECT_THAT(print(sample("nfce.xml", {{"xProd", "Caf&#x20AC;"}})), HasSubstr("Caf\xE2\x82\xAC"));
 }
 
-// In a Latin-1 document such a byte is a letter; it is folded with the byte after it, line ends and tabs
-// included, as when the whole document was folded before it was parsed.
-TEST_F(XmlCalls, ALeadByteInALatin1DocumentFoldsWithTheByteAfterIt) {
-    const struct {
-        const char* name;
-        const char* item;
-        const char* printed;
-    } cases[] = {
-        {"P\xC3\r\nX", "1", "1 101 P\xCD X 2.0000"},
-        {"P\xC3\rX", "1", "1 101 P\xCDX 2.0000"},
-        {"P\xC2\r\nX", "1", "1 101 P\x8D X 2.0000"},
-        {"P", "1\xC3\t", "1\xC9 101 P "},
-        {"P", "1\xC3\n", "1\xCA 101 P "},
-        {"P", "1\xC3\r\n", "1\xCD  101 P "},
+// In a Latin-1 document an Â or Ã is a letter, whatever follows it: before a line end, a tab, markup, a
+// reference or a blank, and at the end of a text.
+TEST_F(XmlCalls, ALatin1DocumentPrintsAsTheSameDocumentInUtf8) {
+    const Edits cases[] = {
+        {{"xProd", "SÃO JOÃO LÂMINA"}, {"dest/xNome", "MAÇÃ"}},
+        {{"xProd", "PÃ\r\nX"}, {"dest/xNome", "Â\tÃ\nÃ"}},
+        {{"xProd", "PÃ&amp;O Ã&lt;b>"}, {"dest/xNome", "Â&#xE9; Ã"}},
+        {{"@nItem", "1Ã"}, {"infCpl", "Â\r\nÃ\r\n"}},
     };
-    for (const auto& [name, item, printed] : cases) {
-        const std::string latin1 = replaced(replaced(toLatin1(sample("nfce.xml")), "Caf\xE9 500g", name),
-                                            "nItem=\"1\"", "nItem=\"" + std::string(item) + "\"");
-        EXPECT_THAT(print(latin1), HasSubstr(printed)) << name << item;
+    for (const Edits& edits : cases) {
+        const std::string utf8 = sample("nfce.xml", edits);
+        const std::string latin1 = latin1Of(utf8);
+        const std::string expected = print(utf8);
+        EXPECT_EQ(print(latin1), expected) << edits[0].second;
+        EXPECT_EQ(print(replaced(latin1, "UTF-8", "ISO-8859-1")), expected) << edits[0].second;
+        EXPECT_EQ(print(latin1.substr(latin1.find("?>") + 2)), expected) << edits[0].second;
     }
-}
-
-TEST_F(XmlCalls, ALatin1TextMayEndInTheByteThatLeadsAnAccentInUtf8) {
-    const std::string apple = toLatin1(sample("nfce.xml", {{"xProd", "MAÇÃ"}, {"dest/xNome", "IRMÃ"}}));
-    const std::string job = print(apple);
-    EXPECT_THAT(job, HasSubstr("MA\xC7\xC3 "));
-    EXPECT_THAT(job, HasSubstr("IRM\xC3"));
-    // Nor does such a byte swallow the '&' of an entity any more.
-    EXPECT_THAT(print(replaced(apple, "IRM\xC3", "P\xC3&amp;O")), HasSubstr("P\xE6O"));
+    const std::string job = print(latin1Of(sample("nfce.xml", cases[0])));
+    EXPECT_THAT(job, HasSubstr("1 101 S\xC3O JO\xC3O L\xC2MINA 2.0000xUN"));
+    EXPECT_THAT(job, HasSubstr("CPF: 12345678900 MA\xC7\xC3\n"));
+    EXPECT_THAT(print(latin1Of(sample("nfce.xml", cases[2]))), HasSubstr("P\xC3&O \xC3<b> 2.0000xUN"));
 }
 
 TEST_F(XmlCalls, APathMustHaveXmlAfterADot) {

@@ -1,5 +1,7 @@
 #include "support/Hex.h"
 
+#include <iconv.h>
+
 #include <cctype>
 #include <stdexcept>
 
@@ -24,4 +26,20 @@ std::string repeated(std::string_view text, std::size_t times) {
     result.reserve(text.size() * times);
     while (times-- > 0) result += text;
     return result;
+}
+
+std::string latin1Of(std::string_view utf8) {
+    const iconv_t converter = iconv_open("ISO-8859-1", "UTF-8");
+    if (converter == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("no iconv for ISO-8859-1");
+    std::string in(utf8);
+    std::string latin1(in.size(), '\0');
+    char* from = in.data();
+    char* to = latin1.data();
+    std::size_t left = in.size();
+    std::size_t room = latin1.size();
+    const std::size_t converted = iconv(converter, &from, &left, &to, &room);
+    iconv_close(converter);
+    if (converted == static_cast<std::size_t>(-1)) throw std::invalid_argument("not Latin-1 text");
+    latin1.resize(latin1.size() - room);
+    return latin1;
 }

@@ -8,3 +8,6 @@
 std::string hex(std::string_view digits);
 
 std::string repeated(std::string_view text, std::size_t times);
+
+// UTF-8 text in ISO-8859-1, as the C library's iconv converts it.
+std::string latin1Of(std::string_view utf8);

@@ -61,18 +61,15 @@ int leadingInt(std::string_view text) {
     return static_cast<int>(std::clamp<std::int64_t>(negative ? -value : value, INT_MIN, INT_MAX));
 }
 
-std::string toLatin1(std::string_view utf8, LastLead lastLead) {
-    std::string latin1(utf8);
-    char* out = latin1.data();
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        char c = utf8[i];
-        const bool isLast = i + 1 == utf8.size();
-        if (leadsLatin1Pair(c) && !(isLast && lastLead == LastLead::Keep)) {
-            const char next = ++i < utf8.size() ? utf8[i] : '\0';
-            c = static_cast<char>((c == '\xC2' ? 0x80 : 0xC0) | (next & 0x3F));
+std::string toLatin1(std::string_view text) {
+    std::string latin1;
+    latin1.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (leadsLatin1Pair(c) && i + 1 < text.size() && isContinuation(text[i + 1])) {
+            c = static_cast<char>((c == '\xC2' ? 0x80 : 0xC0) | (text[++i] & 0x3F));
         }
-        *out++ = c;
+        latin1 += c;
     }
-    latin1.resize(static_cast<std::size_t>(out - latin1.data()));
     return latin1;
 }

@@ -47,11 +47,15 @@ constexpr bool leadsLatin1Pair(char c) {
     return c == '\xC2' || c == '\xC3';
 }
 
-// What becomes of a C2 or C3 that ends the text: folded as if a zero byte followed, or kept as it is.
-enum class LastLead { Fold, Keep };
+// Whether `c` can follow the lead byte of a UTF-8 sequence: 80 to BF.
+constexpr bool isContinuation(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
 
-// Folds the two-byte UTF-8 sequences led by C2 and C3 to Latin-1; every other byte stays.
-std::string toLatin1(std::string_view utf8, LastLead lastLead = LastLead::Fold);
+// Folds the two-byte UTF-8 sequences led by C2 and C3 to Latin-1; every other byte stays, a C2 or C3
+// that leads no such sequence included. So text that is Latin-1 already comes out as it went in, unless
+// an Â or Ã in it stands before a byte from 80 to BF.
+std::string toLatin1(std::string_view text);
 
 // The one way to write a Latin-1 literal in these UTF-8 sources: "Cartão de Crédito"_latin1.
 inline std::string operator""_latin1(const char* utf8, std::size_t size) {

@@ -63,9 +63,9 @@ int RedirectXml::starPrinterXml(const char* xml, const char* nProt, const char* 
 
     const bool isText = optionValue(xmlEmBuffer) != kXmlIsPath;
     LOG_INFO("RedirectXml->starPrinterXml(): " << (isText ? "XML_BUFFER" : "XML_FILE"));
-    // Parsed in the UTF-8 it came in: folded beforehand, a character reference would come out in UTF-8.
-    // The reader folds each text instead.
-    textoXml = XmlElement::forParser(isText ? xml : Utils::LerArqtxt(xml));
+    // Parsed as it came: folded beforehand, a character reference would come out in UTF-8. The reader
+    // folds each text instead.
+    textoXml = isText ? xml : Utils::LerArqtxt(xml);
 
     pugi::xml_document document;
     const pugi::xml_parse_result parsed = document.load_string(textoXml.c_str(), pugi::parse_default);

@@ -2,22 +2,16 @@
 
 #include <pugixml.hpp>
 #include <string>
-#include <string_view>
 
 #include "Protocol/QuotedText.h"
 
-// The one way in which the renderers read a document. The document is parsed in the UTF-8 it came in, so
-// that a character reference reads as the letter it names, and each text is folded to Latin-1 as it is
-// read. Texts come quoted too: in markup they print as text and never become a tag or a printer command.
-// Both happen after parsing, since a character reference can spell any byte. Whatever is missing reads
-// as empty.
+// The one way in which the renderers read a document. The document is parsed as it came, in UTF-8 or
+// Latin-1, so that a character reference reads as the letter it names, and each text is folded to Latin-1
+// as it is read. Texts come quoted too: in markup they print as text and never become a tag or a printer
+// command. Both happen after parsing, since a character reference can spell any byte. Whatever is missing
+// reads as empty.
 class XmlElement {
 public:
-    // The document as the parser is to take it. A byte C2 or C3 of a Latin-1 document folds with the byte
-    // after it; where that is a line end or a tab, which the parser would turn into a line feed or a
-    // blank first, the pair is folded here instead of in the text.
-    static std::string forParser(std::string_view document);
-
     XmlElement() = default;
     explicit XmlElement(pugi::xml_node node) : node_(node) {}
 
