@@ -198,6 +198,38 @@ TEST_F(Sat, AnUnknownPaymentIsSkippedAndAnEmptyCodeEndsTheList) {
     EXPECT_THAT(logOf({{"cMP", ""}}), Contains(complaint + "N?O ENCONTRADO NO XML."));
 }
 
+// A sale carries the remarks of the tax authority in obsFisco elements, each with its field's code.
+TEST_F(Sat, EveryRemarkOfTheTaxAuthorityPrintsUnderOneHeading) {
+    const std::string sampleRemark = "<xTexto>Documento de exemplo, sem valor fiscal</xTexto>";
+    const auto field = [](const std::string& remark) {
+        return "<obsFisco xCampo=\"01.02.03.04\"><xTexto>" + remark + "</xTexto></obsFisco>";
+    };
+    const std::string change = "Troco                                               5,00\n";
+    const std::string heading = change + "</c>\nOBSERVAÇÕES DO FISCO\n<c>";
+    const std::string noHeading = change + "</c>\n<ln></ln>DADOS PARA ENTREGA";
+    const struct {
+        std::string remarks;
+        std::string markup;
+    } cases[] = {
+        {sampleRemark + field("Primeira mensagem") + field("Segunda mensagem"),
+         heading + "Documento de exemplo, sem valor fiscal\nPrimeira mensagem\nSegunda mensagem\n</c>\n<ln>"},
+        {field("Primeira mensagem") + field("xTexto1") + field("A") + field("Segunda mensagem"),
+         heading + "Primeira mensagem\nSegunda mensagem\n</c>\n<ln>"},
+        {"<xTexto>xTexto1</xTexto>" + field("Primeira mensagem"), heading + "Primeira mensagem\n</c>\n<ln>"},
+        {field("xTexto1") + field("A") + field(""), noHeading},
+        {"<obsFisco xCampo=\"01\"/>", noHeading},
+        {"", noHeading},
+    };
+    for (const auto& [remarks, markup] : cases) {
+        const std::string xml = replaced(sample("sat.xml"), sampleRemark, remarks);
+        expectIn(print(xml), markup);
+        EXPECT_EQ(print(xml, Call().layout(1)), printSample({}, Call().layout(1))) << remarks;
+    }
+    // Quoted like every other text of the document.
+    EXPECT_THAT(print(replaced(sample("sat.xml"), sampleRemark, field("&lt;b>Aviso"))),
+                testing::HasSubstr("<b>Aviso\n"));
+}
+
 TEST_F(Sat, ShortOrPlaceholderTextsAreLeftOut) {
     expectEach({
         {{{"xTexto", "xTexto1"}, {"entrega/xLgr", "R."}}, "5,00\n</c>\n<ln></ln>OBSERVAÇÕES DO CONTRIBUINTE"},

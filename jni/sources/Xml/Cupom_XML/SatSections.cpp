@@ -106,10 +106,18 @@ std::string paymentLines(XmlElement pgto) {
     return text;
 }
 
-std::string taxAuthorityRemarks(const std::string& remarks) {
-    constexpr std::string_view kPlaceholder = "xTexto1";
-    if (remarks.size() < 2 || remarks == kPlaceholder) return {};
-    return concat(condensedOff(), "\nOBSERVAÇÕES DO FISCO\n"_latin1, condensedOn(), remarks, "\n");
+// The remarks of infAdic/xTexto and then those of each obsFisco, the way a sale carries them, under one
+// heading. SAT test documents carry "xTexto1" in the place of a remark.
+std::string taxAuthorityRemarks(XmlElement infAdic) {
+    static constexpr std::string_view kPlaceholder = "xTexto1";
+    std::string remarks;
+    const auto add = [&remarks](const std::string& remark) {
+        if (remark.size() >= 2 && remark != kPlaceholder) append(remarks, remark, "\n");
+    };
+    add(infAdic.text("xTexto"));
+    for (XmlElement field = infAdic["obsFisco"]; field; field = field.next()) add(field.text("xTexto"));
+    if (remarks.empty()) return {};
+    return concat(condensedOff(), "\nOBSERVAÇÕES DO FISCO\n"_latin1, condensedOn(), remarks);
 }
 
 std::string deliveryLines(XmlElement entrega) {
@@ -173,8 +181,7 @@ std::string Sat_Xml_Generic::getBodyXml3() {
     }
     append(text, "<cespl>10</cespl><b>", amountLine("TOTAL R$", total.text("vCFe")), "</b>");
     if (showsDetail()) {
-        append(text, "\n", paymentLines(infCFe()["pgto"]),
-               taxAuthorityRemarks(infCFe()["infAdic"].text("xTexto")));
+        append(text, "\n", paymentLines(infCFe()["pgto"]), taxAuthorityRemarks(infCFe()["infAdic"]));
     }
     append(text, condensedOff(), separatorLine());
     return text;
