@@ -1,8 +1,9 @@
 /* Preloaded into a program that uses the shipped library, this moves the device's fixed paths under
- * $DEVICE_ROOT, where the stand-in printer's pseudo-terminal and the terminal's chip node are, and can
- * make a file change between two opens. */
+ * $DEVICE_ROOT, where the stand-in printer's pseudo-terminal and the terminal's chip node are, can
+ * make a file change between two opens, and can make a second reading of an address disagree. */
 
 #define _GNU_SOURCE
+#include <arpa/inet.h>
 #include <dlfcn.h>
 #include <limits.h>
 #include <stdarg.h>
@@ -47,4 +48,11 @@ int mkdir(const char* path, mode_t mode) {
     int (*next)(const char*, mode_t) = dlsym(RTLD_NEXT, "mkdir");
     char buffer[PATH_MAX];
     return next(rerooted(path, buffer), mode);
+}
+
+/* With $UNREADABLE_ADDRESSES set, inet_addr reads no address at all: the answer of INADDR_NONE that it
+ * gives to a text it cannot read. */
+in_addr_t inet_addr(const char* text) {
+    in_addr_t (*next)(const char*) = dlsym(RTLD_NEXT, "inet_addr");
+    return getenv("UNREADABLE_ADDRESSES") != NULL ? INADDR_NONE : next(text);
 }

@@ -40,6 +40,18 @@ TEST_F(ShippedLibrary, PrintsOverSerialFromCAndSaysNothingItself) {
                 HasSubstr("Texto em negrito, sublinhado e acentuação.\n[cut]\n"));
 }
 
+// The address that was checked is the one connected to; no second reading of IP_E_PORTA can differ.
+TEST_F(ShippedLibrary, PrintsOverTcpAtTheAddressItChecked) {
+    StandInPrinter printer("ETHERNET");
+    sandbox.useLinkTo(printer);
+
+    const CommandResult run = runOnDevice("UNREADABLE_ADDRESSES=1 " + kExample);
+
+    const std::string received = printer.take();
+    EXPECT_EQ(run.output, "Text: " + std::to_string(received.size() - hex("10 05 02").size()) + " bytes\n");
+    EXPECT_THAT(received, HasSubstr("acentua\xE7\xE3o"));
+}
+
 TEST_F(ShippedLibrary, ATerminalThatAnswersTheProbeKeepsItsSettingsOnTheCard) {
     sandbox.write("mnt/external_sd/card", "");
     sandbox.write("sys/class/w1_ds2411/ds2411", "0123456789ABCDEF0123456789\n");

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <optional>
 
 #include "Communication/LinkIo.h"
 #include "Platform/System.h"
@@ -122,18 +123,22 @@ bool waitUntilTaken(int fd) {
     return true;
 }
 
-// Whether the connection can take the address, read as it reads it: a leading 0 makes a number octal.
-// A host name or an impossible address would come out as 255.255.255.255, where no printer can be.
-bool isAddress(const std::string& host) {
+// The address as the connection takes it: a leading 0 makes a number octal. None for a host name or an
+// impossible address, which would come out as 255.255.255.255, where no printer can be.
+std::optional<in_addr> addressOf(const std::string& host) {
     in_addr address{};
-    return host.size() <= kMaxHostLength && inet_aton(host.c_str(), &address) != 0 &&
-           address.s_addr != htonl(INADDR_BROADCAST);
+    if (host.size() > kMaxHostLength || inet_aton(host.c_str(), &address) == 0 ||
+        address.s_addr == htonl(INADDR_BROADCAST)) {
+        return std::nullopt;
+    }
+    return address;
 }
 
-// Read as the connection reads it, where 0 or a text without digits would be port 0.
-bool isPort(const std::string& port) {
+// The port as atoi reads it. None where that would be port 0 (0, or a text without digits) or beyond.
+std::optional<std::uint16_t> portOf(const std::string& port) {
     const int number = leadingInt(port);
-    return port.size() <= kMaxPortLength && number >= 1 && number <= UINT16_MAX;
+    if (port.size() > kMaxPortLength || number < 1 || number > UINT16_MAX) return std::nullopt;
+    return static_cast<std::uint16_t>(number);
 }
 
 }  // namespace
@@ -151,10 +156,16 @@ bool PrinterEthernet::getHostIni() {
         return false;
     }
     // Anything else would be tried at 255.255.255.255 or at port 0, and look like a printer that is off.
-    if (!isAddress(host) || !isPort(port)) {
+    const std::optional<in_addr> address = addressOf(host);
+    const std::optional<std::uint16_t> number = portOf(port);
+    if (!address || !number) {
         LOG_ERROR("PrinterEthernet: IP da impressora incorreto ! IP_E_PORTA = " << hostIni);
         return false;
     }
+    serverAddr = {};
+    serverAddr.sin_family = AF_INET;
+    serverAddr.sin_port = htons(*number);
+    serverAddr.sin_addr = *address;
     if (hasPort) LOG_INFO("PrintherEthernet: Achou dois pontos.");
     LOG_INFO("PrintherEthernet: Host = " << host);
     LOG_INFO("PrintherEthernet: Porta = " << port);
@@ -174,10 +185,6 @@ int PrinterEthernet::open_port() {
     }
 
     LOG_INFO("PrintherEthernet: Criando fcntl..");
-    sockaddr_in serverAddr{};
-    serverAddr.sin_family = AF_INET;
-    serverAddr.sin_port = htons(static_cast<std::uint16_t>(leadingInt(port)));
-    serverAddr.sin_addr.s_addr = inet_addr(host.c_str());
     if (fcntl(opened.get(), F_SETFL, O_NONBLOCK) < 0) LOG_ERROR("fcntl");
 
     LOG_INFO("PrintherEthernet: Chamando connect..");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <netinet/in.h>
+
 #include <string>
 
 #include "Communication/AbstractCommunicationPipe.h"
@@ -30,7 +32,8 @@ public:
     // Connects, waiting at most 3 seconds.
     int open_port();
 
-    // Splits the address into `host` and `port`; false when it is missing or does not fit them.
+    // Splits the address into `host` and `port` and reads them for the connection; false when it is
+    // missing or does not fit them.
     bool getHostIni();
 
     void cleanValues() {}
@@ -39,5 +42,6 @@ private:
     std::string hostIni;
     std::string host;
     std::string port;
+    sockaddr_in serverAddr{};  // as read from `host` and `port`
     FileDescriptor socketFd;
 };
