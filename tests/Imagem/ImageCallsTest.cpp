@@ -148,6 +148,16 @@ TEST_F(ImageCalls, RefusalsByPathAndContent) {
     }
 }
 
+TEST_F(ImageCalls, ABitmapWithTheShortHeaderOfOs2IsNotRead) {
+    const std::string os2 =
+        hex("424D 4A000000 0000 0000 1A000000  0C000000 0800 0200 0100 1800") + std::string(48, '\0');
+    for (const Call call : {TQ880_iImprimirBMP, TQ880_iImprimirImagem, store<0>}) {
+        EXPECT_EQ(sizeOf(call, kTq880, os2, "a.bmp"), -8);
+    }
+    EXPECT_EQ(sizeOf(TQ880_iImprimirBMP, kTq440, os2, "a.bmp"), -8);
+    EXPECT_EQ(sizeOf(TQ880_iImprimirImagem, kTq440, os2, "a.bmp"), -8);
+}
+
 TEST_F(ImageCalls, SizesThatACommandCannotCarryAreRefused) {
     const struct {
         Call call;
