@@ -48,7 +48,7 @@ enum { TQ880_MODEL_NAME_SIZE = 10, TQ880_SERIAL_NUMBER_SIZE = 15, TQ880_STATUS_S
 
 /* ---- Text */
 
-/* Prints UTF-8 text with tags (docs/markup.md). -99 for an empty text, one of more than 500000
+/* Prints UTF-8 or Latin-1 text with tags (docs/markup.md). -99 for an empty text, one of more than 500000
  * characters or a tag's bad parameter; -27 when a tag cannot be made. */
 int TQ880_iImprimirTexto(char* texto, char* out, int* ioSize, int usbVendorId);
 

@@ -37,7 +37,8 @@ TEST_F(Engine, ACallerLearnsTheSizeAndThenGetsTheJobInLatin1) {
     EXPECT_EQ(out, hex("1B 74 19") + job.substr(3) + '\n');
 }
 
-// An Â or Ã of Latin-1 text is a letter, whatever follows it; in UTF-8 the same text prints the same.
+// An Â or Ã of Latin-1 text is a letter, unless a byte from 80 to BF follows it, which makes a UTF-8
+// pair; in UTF-8 the same text prints the same.
 TEST_F(Engine, TextInLatin1PrintsAsTheSameTextInUtf8) {
     const auto printed = [](std::string text) {
         std::string out(100, '\0');

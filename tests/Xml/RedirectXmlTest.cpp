@@ -79,14 +79,15 @@ TEST_F(XmlCalls, ACharacterReferencePrintsAsTheLetterItNames) {
     EXPECT_THAT(print(sample("nfce.xml", {{"xProd", "Caf&#x20AC;"}})), HasSubstr("Caf\xE2\x82\xAC"));
 }
 
-// In a Latin-1 document an Â or Ã is a letter, whatever follows it: before a line end, a tab, markup, a
-// reference or a blank, and at the end of a text.
+// In a Latin-1 document an Â or Ã is a letter before a line end, a tab, markup, a reference or a blank,
+// and at the end of a text: before anything but a byte from 80 to BF, which makes a UTF-8 pair.
 TEST_F(XmlCalls, ALatin1DocumentPrintsAsTheSameDocumentInUtf8) {
     const Edits cases[] = {
         {{"xProd", "SÃO JOÃO LÂMINA"}, {"dest/xNome", "MAÇÃ"}},
         {{"xProd", "PÃ\r\nX"}, {"dest/xNome", "Â\tÃ\nÃ"}},
         {{"xProd", "PÃ&amp;O Ã&lt;b>"}, {"dest/xNome", "Â&#xE9; Ã"}},
         {{"@nItem", "1Ã"}, {"infCpl", "Â\r\nÃ\r\n"}},
+        {{"@nItem", "1Ã\t"}, {"xProd", "<![CDATA[PÃ\r\nÂ<]]>"}},
     };
     for (const Edits& edits : cases) {
         const std::string utf8 = sample("nfce.xml", edits);
@@ -100,6 +101,7 @@ TEST_F(XmlCalls, ALatin1DocumentPrintsAsTheSameDocumentInUtf8) {
     EXPECT_THAT(job, HasSubstr("1 101 S\xC3O JO\xC3O L\xC2MINA 2.0000xUN"));
     EXPECT_THAT(job, HasSubstr("CPF: 12345678900 MA\xC7\xC3\n"));
     EXPECT_THAT(print(latin1Of(sample("nfce.xml", cases[2]))), HasSubstr("P\xC3&O \xC3<b> 2.0000xUN"));
+    EXPECT_THAT(print(latin1Of(sample("nfce.xml", cases[4]))), HasSubstr("1\xC3  101 P\xC3 \xC2< 2.0000xUN"));
 }
 
 TEST_F(XmlCalls, APathMustHaveXmlAfterADot) {

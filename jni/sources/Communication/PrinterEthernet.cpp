@@ -123,8 +123,8 @@ bool waitUntilTaken(int fd) {
     return true;
 }
 
-// The address as the connection takes it: a leading 0 makes a number octal. None for a host name or an
-// impossible address, which would come out as 255.255.255.255, where no printer can be.
+// The address as the connection takes it: a leading 0 makes a number octal. None for a host name, an
+// impossible address, or the broadcast address 255.255.255.255, where no printer can be.
 std::optional<in_addr> addressOf(const std::string& host) {
     in_addr address{};
     if (host.size() > kMaxHostLength || inet_aton(host.c_str(), &address) == 0 ||
@@ -134,7 +134,8 @@ std::optional<in_addr> addressOf(const std::string& host) {
     return address;
 }
 
-// The port as atoi reads it. None where that would be port 0 (0, or a text without digits) or beyond.
+// The port as atoi reads it. None for a number outside 1 to 65535; 0 is also what a text without digits
+// reads as.
 std::optional<std::uint16_t> portOf(const std::string& port) {
     const int number = leadingInt(port);
     if (port.size() > kMaxPortLength || number < 1 || number > UINT16_MAX) return std::nullopt;
@@ -155,7 +156,7 @@ bool PrinterEthernet::getHostIni() {
         LOG_ERROR("PrinterEthernet: IP da impressora incorreto !");
         return false;
     }
-    // Anything else would be tried at 255.255.255.255 or at port 0, and look like a printer that is off.
+    // A connection to such an address would fail, and look like a printer that is off.
     const std::optional<in_addr> address = addressOf(host);
     const std::optional<std::uint16_t> number = portOf(port);
     if (!address || !number) {
