@@ -14,6 +14,16 @@ char lowerCase(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+// Whether `c` leads the UTF-8 sequence of a character from U+0080 to U+00FF.
+bool leadsLatin1Pair(char c) {
+    return c == '\xC2' || c == '\xC3';
+}
+
+// Whether `c` can follow the lead byte of a UTF-8 sequence: 80 to BF.
+bool isContinuation(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
 }  // namespace
 
 bool allDigits(std::string_view text) {

@@ -42,16 +42,6 @@ std::string_view boundedText(const char* buffer, std::size_t size);
 // The number at the start of `text`, as atoi reads it; one beyond an int gives the nearest int.
 int leadingInt(std::string_view text);
 
-// Whether `c` leads the UTF-8 sequence of a character from U+0080 to U+00FF.
-constexpr bool leadsLatin1Pair(char c) {
-    return c == '\xC2' || c == '\xC3';
-}
-
-// Whether `c` can follow the lead byte of a UTF-8 sequence: 80 to BF.
-constexpr bool isContinuation(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
 // Folds the two-byte UTF-8 sequences led by C2 and C3 to Latin-1; every other byte stays, a C2 or C3
 // that leads no such sequence included. So text that is Latin-1 already comes out as it went in, unless
 // an Â or Ã in it stands before a byte from 80 to BF.

@@ -12,7 +12,6 @@
 #include "Xml/Cupom_XML/Nfce_Xml_Generic.h"
 #include "Xml/Cupom_XML/Sat_Cancelamento_Xml_Generic.h"
 #include "Xml/Cupom_XML/Sat_Xml_Generic.h"
-#include "Xml/XmlElement.h"
 
 namespace {
 
