@@ -1,15 +1,14 @@
 #include "Platform/System.h"
 
-#include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 #include <thread>
 
-#include "Platform/Handles.h"
+#include "Utils/Files.h"
 
 namespace platform {
 
@@ -19,15 +18,9 @@ std::string fixedPath(const std::string& path) {
 
 bool probeTerminal() {
     // Every path computation asks again, so this starts no process: it only reads the chip's node.
-    const FileDescriptor node(open("/sys/class/w1_ds2411/ds2411", O_RDONLY | O_CLOEXEC));
-    if (!node.isOpen()) return false;
     constexpr std::size_t kLongestAnswer = 19;
-    char serialNumber[kLongestAnswer];
-    ssize_t count = 0;
-    do {
-        count = read(node.get(), serialNumber, sizeof serialNumber);
-    } while (count < 0 && errno == EINTR);
-    return count > 0;
+    const std::optional<std::string> serialNumber = readFile("/sys/class/w1_ds2411/ds2411", kLongestAnswer);
+    return serialNumber && !serialNumber->empty();
 }
 
 int modemLines(int fd) {
