@@ -52,7 +52,7 @@ const std::string kPayments =
 
 const std::string kRemarksAndTaxes =
     "</c>\n<ln></ln>DADOS PARA ENTREGA\n"
-    "<c>Endereço: Rua do Cedro, 7 Lagoa - SP</c>\n"
+    "<c>Endereço: Rua do Cedro, 7 Lagoa - Vale Alto - SP</c>\n"
     "OBSERVAÇÕES DO CONTRIBUINTE\n<cespl>40</cespl>"
     "<c>Pedido 58<l></l>"
     "Volte sempre!</c>\n<cespl>10</cespl>\n<cespl>40</cespl><c>"
@@ -124,7 +124,7 @@ TEST_F(Sat, TheLogoHeaderIsCondensedOnEveryModel) {
 }
 
 TEST_F(Sat, SettingsChooseRemarksTaxesSpacingAndCut) {
-    const std::string address = "Lagoa - SP</c>\n";
+    const std::string address = "Lagoa - Vale Alto - SP</c>\n";
     showRemarksAndTaxes("1", "0");
     expectIn(printSample(), "Volte sempre!</c>\n\n<ln></ln><cespl>10</cespl>\n<ce><b>SAT");
     showRemarksAndTaxes("S", "1");
@@ -165,18 +165,41 @@ TEST_F(Sat, ASurchargeAddsToTheDiscountedValue) {
                  row("Valor líquido", "11,50"));
 }
 
-TEST_F(Sat, TheSubtotalPrintsWheneverItDiffersFromTheTotal) {
-    const auto sale = [](const std::string& items, const char* total, const char* adjustment) {
-        return Edits{
-            {"ICMSTot", "<vProd>" + items + "</vProd>"}, {"vCFe", total}, {"DescAcrEntr", adjustment}};
+// A service, such as a cover charge taxed under ISSQN, counts in vCFe and not in ICMSTot.
+TEST_F(Sat, TheSubtotalIsWhatTheSaleDiscountOrSurchargeAppliesTo) {
+    const std::string service =
+        "<det nItem=\"3\"><prod><cProd>900</cProd><xProd>Couvert</xProd><uCom>UN</uCom><qCom>1.0000</qCom>"
+        "<vUnCom>7.90</vUnCom><vProd>7.90</vProd></prod><imposto><ISSQN><vBC>7.90</vBC></ISSQN></imposto></"
+        "det>";
+    const auto sale = [&](const char* goods, const char* total, const std::string& adjustment) {
+        const Edits totals = {{"ICMSTot", "<vProd>" + std::string(goods) + "</vProd>"},
+                              {"vCFe", total},
+                              {"DescAcrEntr", adjustment}};
+        return replaced(sample("sat.xml", totals), "<total>", service + "<total>");
     };
-    expectEach({
-        {sale("1000.50", "1000.00", ""), "\n\n" + row("Subtotal", "1000,50") + "<cespl>10</cespl>"},
-        {sale("1000.5", "1000.50", "<vDescSubtot>0.00</vDescSubtot>"),
-         "<cespl>35</cespl>\n\n<cespl>10</cespl><b>TOTAL"},
-        {sale("38.00", "40.00", "<vAcresSubtot>2</vAcresSubtot>"),
-         row("Subtotal", "38,00") + row("Acréscimos", "2,00")},
-    });
+    const std::string noSubtotal = "<cespl>35</cespl>\n\n<cespl>10</cespl><b>";
+    const struct {
+        std::string xml;
+        std::string markup;
+    } cases[] = {
+        {sale("149.82", "157.72", ""), noSubtotal + row("TOTAL R$", "157,72")},
+        {sale("149.82", "157.72", "<vDescSubtot>0.00</vDescSubtot><vAcresSubtot>0.00</vAcresSubtot>"),
+         noSubtotal + row("TOTAL R$", "157,72")},
+        {sale("149.82", "156.72", "<vDescSubtot>1.00</vDescSubtot>"),
+         row("Subtotal", "157,72") + row("Descontos", "1,00") + "<cespl>10</cespl><b>" +
+             row("TOTAL R$", "156,72")},
+        {sale("149.82", "158.72", "<vAcresSubtot>1</vAcresSubtot>"),
+         row("Subtotal", "157,72") + row("Acréscimos", "1,00") + "<cespl>10</cespl>"},
+        {sale("100.00", "100.00", "<vDescSubtot>3.00</vDescSubtot><vAcresSubtot>1.00</vAcresSubtot>"),
+         row("Subtotal", "102,00") + row("Descontos", "3,00") + row("Acréscimos", "1,00")},
+        // The goods' own total decides nothing any more.
+        {sale("1000.50", "1000.00", ""), noSubtotal + row("TOTAL R$", "1000,00")},
+    };
+    for (const auto& [xml, markup] : cases) expectIn(print(xml), markup);
+
+    expectIn(printSample({{"ICMSTot", "<vProd>100.00</vProd>"}, {"vCFe", "99.50"}, {"vDescSubtot", "0.50"}}),
+             row("Subtotal", "100,00") + row("Descontos", "0,50") + "<cespl>10</cespl><b>" +
+                 row("TOTAL R$", "99,50"));
 }
 
 TEST_F(Sat, EachMeansOfPaymentHasItsName) {
@@ -198,7 +221,8 @@ TEST_F(Sat, AnUnknownPaymentIsSkippedAndAnEmptyCodeEndsTheList) {
     EXPECT_THAT(logOf({{"cMP", ""}}), Contains(complaint + "N?O ENCONTRADO NO XML."));
 }
 
-// A sale carries the remarks of the tax authority in obsFisco elements, each with its field's code.
+// A sale carries the remarks of the tax authority in obsFisco elements, each with its field's code: inside
+// infAdic, or beside it as today's layout has them.
 TEST_F(Sat, EveryRemarkOfTheTaxAuthorityPrintsUnderOneHeading) {
     const std::string sampleRemark = "<xTexto>Documento de exemplo, sem valor fiscal</xTexto>";
     const auto field = [](const std::string& remark) {
@@ -208,32 +232,64 @@ TEST_F(Sat, EveryRemarkOfTheTaxAuthorityPrintsUnderOneHeading) {
     const std::string heading = change + "</c>\nOBSERVAÇÕES DO FISCO\n<c>";
     const std::string noHeading = change + "</c>\n<ln></ln>DADOS PARA ENTREGA";
     const struct {
-        std::string remarks;
+        std::string inside;
+        std::string beside;
         std::string markup;
     } cases[] = {
-        {sampleRemark + field("Primeira mensagem") + field("Segunda mensagem"),
+        {sampleRemark + field("Primeira mensagem") + field("Segunda mensagem"), "",
          heading + "Documento de exemplo, sem valor fiscal\nPrimeira mensagem\nSegunda mensagem\n</c>\n<ln>"},
-        {field("Primeira mensagem") + field("xTexto1") + field("A") + field("Segunda mensagem"),
+        {field("Primeira mensagem") + field("xTexto1") + field("A") + field("Segunda mensagem"), "",
          heading + "Primeira mensagem\nSegunda mensagem\n</c>\n<ln>"},
-        {"<xTexto>xTexto1</xTexto>" + field("Primeira mensagem"), heading + "Primeira mensagem\n</c>\n<ln>"},
-        {field("xTexto1") + field("A") + field(""), noHeading},
-        {"<obsFisco xCampo=\"01\"/>", noHeading},
-        {"", noHeading},
+        {"<xTexto>xTexto1</xTexto>" + field("Primeira mensagem"), "",
+         heading + "Primeira mensagem\n</c>\n<ln>"},
+        {field("xTexto1") + field("A") + field(""), "", noHeading},
+        {"<obsFisco xCampo=\"01\"/>", "", noHeading},
+        {"", "", noHeading},
+        {"", field("Primeira mensagem de exemplo"), heading + "Primeira mensagem de exemplo\n</c>\n<ln>"},
+        {sampleRemark + field("Primeira mensagem"), field("xTexto1") + field("Segunda") + field("Terceira"),
+         heading +
+             "Documento de exemplo, sem valor fiscal\nPrimeira mensagem\nSegunda\nTerceira\n</c>\n<ln>"},
+        {"", field("A") + "<obsFisco xCampo=\"01\"/>", noHeading},
     };
-    for (const auto& [remarks, markup] : cases) {
-        const std::string xml = replaced(sample("sat.xml"), sampleRemark, remarks);
+    for (const auto& [inside, beside, markup] : cases) {
+        const std::string xml =
+            replaced(replaced(sample("sat.xml"), sampleRemark, inside), "</infAdic>", "</infAdic>" + beside);
         expectIn(print(xml), markup);
-        EXPECT_EQ(print(xml, Call().layout(1)), printSample({}, Call().layout(1))) << remarks;
+        EXPECT_EQ(print(xml, Call().layout(1)), printSample({}, Call().layout(1))) << inside << beside;
     }
     // Quoted like every other text of the document.
     EXPECT_THAT(print(replaced(sample("sat.xml"), sampleRemark, field("&lt;b>Aviso"))),
                 testing::HasSubstr("<b>Aviso\n"));
+    // Nothing but infAdic and infCFe holds them.
+    expectIn(print(replaced(sample("sat.xml"), "</imposto>", field("Do item") + "</imposto>")),
+             heading + "Documento de exemplo, sem valor fiscal\n</c>\n<ln>");
+}
+
+// The complement and the town each print only when the document has them.
+TEST_F(Sat, TheDeliveryAddressHasItsComplementAndTown) {
+    const auto delivery = [](const std::string& complement, const std::string& town) {
+        return Edits{{"entrega", "<xLgr>Rua das Flores</xLgr><nro>10</nro>" + complement +
+                                     "<xBairro>Centro</xBairro>" + town + "<UF>SP</UF>"}};
+    };
+    const std::string cpl = "<xCpl>APTO 12</xCpl>";
+    const std::string mun = "<xMun>Campinas</xMun>";
+    const std::string heading = "DADOS PARA ENTREGA\n<c>Endereço: ";
+    expectEach({
+        {delivery(cpl, mun), heading + "Rua das Flores, 10 APTO 12 Centro - Campinas - SP</c>\n"},
+        {delivery(cpl, ""), heading + "Rua das Flores, 10 APTO 12 Centro - SP</c>\n"},
+        {delivery("", mun), heading + "Rua das Flores, 10 Centro - Campinas - SP</c>\n"},
+        {delivery("<xCpl></xCpl>", "<xMun/>"), heading + "Rua das Flores, 10 Centro - SP</c>\n"},
+    });
+    use(Model::Vorel);
+    expectIn(printSample({{"entrega", "<xLgr>Rua</xLgr><xCpl>Fundos</xCpl><xMun>Lagoa</xMun>"}}),
+             "DADOS PARA ENTREGA\nEndereço: Rua,  Fundos  - Lagoa - \n");
 }
 
 TEST_F(Sat, ShortOrPlaceholderTextsAreLeftOut) {
     expectEach({
         {{{"xTexto", "xTexto1"}, {"entrega/xLgr", "R."}}, "5,00\n</c>\n<ln></ln>OBSERVAÇÕES DO CONTRIBUINTE"},
-        {{{"infCpl", "X"}}, "Lagoa - SP</c>\n<cespl>10</cespl>\n<cespl>40</cespl><c>Valor aproximado"},
+        {{{"infCpl", "X"}},
+         "Lagoa - Vale Alto - SP</c>\n<cespl>10</cespl>\n<cespl>40</cespl><c>Valor aproximado"},
         {{{"nserieSAT", "900012"}}, "SAT No. <cespl>40</cespl>"},
         {{{"nserieSAT", "9000123456"}}, "SAT No. 900.012.345<cespl>40</cespl>"},
         {{{"@Id", "CFe" + kSaleKey.substr(0, 37)}}, "Extrato No.000000\n"},

@@ -75,13 +75,16 @@ std::string saleAdjustment(std::string_view label, const std::string& amount) {
     return amountLine(label, rounded(Utils::Convert_StringtoDouble(amount)));
 }
 
+// The subtotal is the total before the discount or surcharge on the whole sale. The goods' total in ICMSTot
+// would leave out the services, which are taxed under ISSQN.
 std::string subtotalLines(XmlElement total) {
-    const XmlElement items = total["ICMSTot"];
+    const XmlElement adjustments = total["DescAcrEntr"];
+    const double sale = number(total, "vCFe");
     const std::string subtotal =
-        rounded(number(items, "vProd") + number(items, "vOutro") - number(items, "vDesc"));
-    return concat(subtotal != rounded(number(total, "vCFe")) ? amountLine("Subtotal", subtotal) : "",
-                  saleAdjustment("Descontos", total["DescAcrEntr"].text("vDescSubtot")),
-                  saleAdjustment("Acréscimos"_latin1, total["DescAcrEntr"].text("vAcresSubtot")));
+        rounded(sale + number(adjustments, "vDescSubtot") - number(adjustments, "vAcresSubtot"));
+    return concat(subtotal != rounded(sale) ? amountLine("Subtotal", subtotal) : "",
+                  saleAdjustment("Descontos", adjustments.text("vDescSubtot")),
+                  saleAdjustment("Acréscimos"_latin1, adjustments.text("vAcresSubtot")));
 }
 
 std::string paymentLines(XmlElement pgto) {
@@ -106,16 +109,22 @@ std::string paymentLines(XmlElement pgto) {
     return text;
 }
 
-// The remarks of infAdic/xTexto and then those of each obsFisco, the way a sale carries them, under one
-// heading. SAT test documents carry "xTexto1" in the place of a remark.
-std::string taxAuthorityRemarks(XmlElement infAdic) {
+// The remarks of infAdic/xTexto, then those of each obsFisco inside infAdic, then those of each obsFisco
+// beside it (where today's layout puts them), under one heading. SAT test documents carry "xTexto1" in the
+// place of a remark.
+std::string taxAuthorityRemarks(XmlElement infCFe) {
     static constexpr std::string_view kPlaceholder = "xTexto1";
     std::string remarks;
     const auto add = [&remarks](const std::string& remark) {
         if (remark.size() >= 2 && remark != kPlaceholder) append(remarks, remark, "\n");
     };
+    const auto addEach = [&add](XmlElement parent) {
+        for (XmlElement field = parent["obsFisco"]; field; field = field.next()) add(field.text("xTexto"));
+    };
+    const XmlElement infAdic = infCFe["infAdic"];
     add(infAdic.text("xTexto"));
-    for (XmlElement field = infAdic["obsFisco"]; field; field = field.next()) add(field.text("xTexto"));
+    addEach(infAdic);
+    addEach(infCFe);
     if (remarks.empty()) return {};
     return concat(condensedOff(), "\nOBSERVAÇÕES DO FISCO\n"_latin1, condensedOn(), remarks);
 }
@@ -123,9 +132,12 @@ std::string taxAuthorityRemarks(XmlElement infAdic) {
 std::string deliveryLines(XmlElement entrega) {
     const std::string street = entrega.text("xLgr");
     if (street.size() <= 2) return {};
+    const std::string complement = entrega.text("xCpl");
+    const std::string town = entrega.text("xMun");
     return concat("DADOS PARA ENTREGA\n", condensedOn(), "Endereço: "_latin1, street, ", ",
-                  entrega.text("nro"), " ", entrega.text("xBairro"), " - ", entrega.text("UF"),
-                  entrega.text("xCpl"), condensedOff(), "\n");
+                  entrega.text("nro"), complement.empty() ? "" : " " + complement, " ",
+                  entrega.text("xBairro"), " - ", town.empty() ? "" : town + " - ", entrega.text("UF"),
+                  condensedOff(), "\n");
 }
 
 // "900.004.019"; empty for a number too short to have three groups.
@@ -181,7 +193,7 @@ std::string Sat_Xml_Generic::getBodyXml3() {
     }
     append(text, "<cespl>10</cespl><b>", amountLine("TOTAL R$", total.text("vCFe")), "</b>");
     if (showsDetail()) {
-        append(text, "\n", paymentLines(infCFe()["pgto"]), taxAuthorityRemarks(infCFe()["infAdic"]));
+        append(text, "\n", paymentLines(infCFe()["pgto"]), taxAuthorityRemarks(infCFe()));
     }
     append(text, condensedOff(), separatorLine());
     return text;
