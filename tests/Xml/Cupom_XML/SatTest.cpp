@@ -192,6 +192,9 @@ TEST_F(Sat, TheSubtotalIsWhatTheSaleDiscountOrSurchargeAppliesTo) {
          row("Subtotal", "157,72") + row("Acréscimos", "1,00") + "<cespl>10</cespl>"},
         {sale("100.00", "100.00", "<vDescSubtot>3.00</vDescSubtot><vAcresSubtot>1.00</vAcresSubtot>"),
          row("Subtotal", "102,00") + row("Descontos", "3,00") + row("Acréscimos", "1,00")},
+        // The whole texts are compared, not their first five characters.
+        {sale("150.05", "150.04", "<vDescSubtot>0.01</vDescSubtot>"),
+         row("Subtotal", "150,05") + row("Descontos", "0,01")},
         // The goods' own total decides nothing any more.
         {sale("1000.50", "1000.00", ""), noSubtotal + row("TOTAL R$", "1000,00")},
     };
