@@ -79,12 +79,13 @@ std::string saleAdjustment(std::string_view label, const std::string& amount) {
 // would leave out the services, which are taxed under ISSQN.
 std::string subtotalLines(XmlElement total) {
     const XmlElement adjustments = total["DescAcrEntr"];
+    const std::string discount = adjustments.text("vDescSubtot");
+    const std::string surcharge = adjustments.text("vAcresSubtot");
     const double sale = number(total, "vCFe");
     const std::string subtotal =
-        rounded(sale + number(adjustments, "vDescSubtot") - number(adjustments, "vAcresSubtot"));
+        rounded(sale + Utils::Convert_StringtoDouble(discount) - Utils::Convert_StringtoDouble(surcharge));
     return concat(subtotal != rounded(sale) ? amountLine("Subtotal", subtotal) : "",
-                  saleAdjustment("Descontos", adjustments.text("vDescSubtot")),
-                  saleAdjustment("Acréscimos"_latin1, adjustments.text("vAcresSubtot")));
+                  saleAdjustment("Descontos", discount), saleAdjustment("Acréscimos"_latin1, surcharge));
 }
 
 std::string paymentLines(XmlElement pgto) {
