@@ -11,6 +11,7 @@
 #include "TQ880.h"
 #include "Utils/Text.h"
 #include "support/LibraryTest.h"
+#include "support/Paper.h"
 #include "support/Pictures.h"
 #include "support/StandInPrinter.h"
 
@@ -84,6 +85,17 @@ struct Call {
 };
 
 enum class Model { TQ880, TQ440, Vorel };
+
+// Each model's paper, and the columns of a receipt's lines on it: condensed, but on the VRL-QT50, which
+// prints receipts in its normal font.
+struct ModelPaper {
+    Model model;
+    PaperWidth paper;
+    std::size_t columns;
+};
+
+constexpr ModelPaper kModelPapers[] = {
+    {Model::TQ880, kTq880Paper, 56}, {Model::TQ440, kTq440Paper, 64}, {Model::Vorel, kVorelPaper, 48}};
 
 // A variation of a sample document, and a stretch of the markup that it must print.
 struct Variation {

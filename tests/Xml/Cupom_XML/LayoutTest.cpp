@@ -56,14 +56,15 @@ TEST_F(ReceiptLayouts, OnlyTheSatSaleMovesAValueThatDoesNotFitToTheNextLine) {
     EXPECT_EQ(Cancellation::writeRight(letters(48), "10.00"), letters(48) + " 10.00");
 }
 
-TEST_F(ReceiptLayouts, AnNfceItemTakesOneTwoOrThreeLines) {
+TEST_F(ReceiptLayouts, AnNfceItemTakesWholeLines) {
     // The other texts take 13 columns, and the separators 8 on one line and 6 on more.
     const struct {
         std::size_t description;
         std::string beforeValue;
     } cases[] = {
-        {26, "a b " + gap(1)}, {27, "ab" + gap(98)}, {28, "ab" + gap(97)}, {29, "ab" + gap(48)},
-        {73, "ab" + gap(4)},   {74, "ab" + gap(51)}, {125, "ab"},          {200, "ab"},
+        {26, "a b " + gap(1)}, {27, "ab" + gap(98)},  {28, "ab" + gap(97)},  {29, "ab" + gap(48)},
+        {73, "ab" + gap(4)},   {74, "ab" + gap(51)},  {125, "ab"},           {126, "ab" + gap(47)},
+        {173, "ab"},           {174, "ab" + gap(47)}, {200, "ab" + gap(21)},
     };
     for (const auto& [description, beforeValue] : cases) {
         EXPECT_EQ(Nfce::tspace("1", "7", letters(description), "2", "UN", "15", "a", "b", "9.00", nullptr,
@@ -72,16 +73,29 @@ TEST_F(ReceiptLayouts, AnNfceItemTakesOneTwoOrThreeLines) {
     }
 }
 
+// The value ends at the right edge of the line on which it falls. Here the description and its blank take
+// L columns, and the value 4 of the 48.
 TEST_F(ReceiptLayouts, ASatItemMovesALongDescriptionToItsOwnLine) {
     const struct {
         std::size_t description;
         std::string before;
         std::size_t blanks;
-    } cases[] = {{28, "", 1}, {29, "\n", 15}, {43, "\n", 1}, {44, "\n", 42}, {48, "\n", 44}, {95, "\n", 1}};
+    } cases[] = {
+        {28, "", 1},    {29, "\n", 15}, {43, "\n", 1},    // on the first line
+        {44, "\n", 48}, {46, "\n", 46}, {47, "\n", 45},   // just short of its edge, and up to it
+        {48, "\n", 44}, {91, "\n", 1},  {92, "\n", 48},   // on the second line, and just past it
+        {95, "\n", 45}, {139, "\n", 1}, {140, "\n", 48},  // on the third line, and on the fourth
+    };
     for (const auto& [description, before, blanks] : cases) {
         EXPECT_EQ(Sat::tspace("1", "7", "2", "UN", "5", "t", "u", letters(description), "9,00"),
-                  "1 7 2 UNx5 t u " + before + letters(description) + gap(blanks) + "9,00");
+                  "1 7 2 UNx5 t u " + before + letters(description) + gap(blanks) + "9,00")
+            << description;
     }
+    // A value as wide as the line takes one of its own; a wider one follows the description.
+    EXPECT_EQ(Sat::tspace("1", "7", "2", "UN", "5", "t", "u", letters(10), letters(48)),
+              "1 7 2 UNx5 t u \n" + letters(10) + gap(38) + letters(48));
+    EXPECT_EQ(Sat::tspace("1", "7", "2", "UN", "5", "t", "u", letters(10), letters(49)),
+              "1 7 2 UNx5 t u \n" + letters(10) + gap(1) + letters(49));
 }
 
 TEST_F(ReceiptLayouts, ACancellationItemMovesItsFiguresToTheRightOfTheNextLine) {

@@ -168,6 +168,32 @@ TEST_F(Nfce, SettingsAddItemDetailsAndChangeSpacingAndCut) {
     EXPECT_THAT(job, testing::EndsWith(bytesOf("18:22:41</ce></c><l></l>\n")));
 }
 
+// Past three lines, an item's value ends the last line that the item takes, so that its details and the
+// next item start lines of their own.
+TEST_F(Nfce, AnItemOfMoreThanThreeLinesEndsItsLastLineWithItsValue) {
+    const std::string code(58, '7');
+    const std::string description =
+        "Queijo meia cura da Serra Mansa, fatiado na hora, embalado a vacuo, mantido sob refrigeracao "
+        "de 2 a 8 graus, lote 7, SP.";
+    ASSERT_EQ(description.size(), 120u);
+    const Edits item = {{"cProd", code}, {"xProd", description}};
+    // 198 columns and the value's 5: four lines of 56 leave 21 blanks.
+    const std::string text = "1 " + code + " " + description + " 2.0000xUN 14.50 ";
+    expectIn(printSample(item), "<c>" + text + std::string(21, ' ') + "29.00" + "2 2045 Queijo");
+
+    sandbox.configure({{"NFCE/INFO_DETALHE_VENDA", "1"}});
+    for (const ModelPaper& paper : kModelPapers) {
+        use(paper.model);
+        const std::size_t w = paper.columns;
+        const std::string lastLine = row(text.substr(text.size() / w * w), "29.00", w);
+        const std::string shown = showPaper(printSample(item), paper.paper);
+        EXPECT_THAT(shown,
+                    HasSubstr("\n" + lastLine + "\n" + row("Desconto", "-1.50", w) + "\n2 2045 Queijo"))
+            << w << " columns:\n"
+            << shown;
+    }
+}
+
 TEST_F(Nfce, PaymentLinesFollowTheMeansAndTheAmountPaid) {
     const auto payment = [](const char* code, const char* amount) {
         return std::string("<tPag>") + code + "</tPag><vPag>" + amount + "</vPag>";

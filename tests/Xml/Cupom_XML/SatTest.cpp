@@ -2,6 +2,7 @@
 
 using testing::Contains;
 using testing::EndsWith;
+using testing::HasSubstr;
 using testing::IsSupersetOf;
 
 namespace {
@@ -163,6 +164,43 @@ TEST_F(Sat, ASurchargeAddsToTheDiscountedValue) {
     expectIn(print(replaced(sample("sat.xml"), "</vDesc>", "</vDesc><vOutro>2.00</vOutro>")),
              row("Valor líquido", "9,50") + "</b>\n<b>" + row("Acréscimo", "+2,00") + "\n" +
                  row("Valor líquido", "11,50"));
+}
+
+// A description too long to share a line with the value: the value ends at the right edge of the line on
+// which it falls, and the item's discount and surcharge lines start lines of their own.
+TEST_F(Sat, AnItemValueEndsAtTheRightEdgeWhateverTheLengthOfItsDescription) {
+    const std::string description =
+        "Farinha de trigo especial tipo um, pacote de 5 quilos, moagem fina, para paes e bolos de "
+        "fermentacao lenta, com selo de origem controlada";
+    const std::string sale = replaced(sample("sat.xml"), "</vDesc>", "</vDesc><vOutro>2.00</vOutro>");
+
+    // On the TQ-880, a description of 53 characters leaves the value the whole of the next line.
+    const std::string example = "Farinha de trigo especial tipo um, pacote de 5 quilos";
+    expectIn(
+        print(replaced(sale, "Arroz", example)),
+        "UNx10.00 (1,50)*   \n" + example + std::string(54, ' ') + "10,00<b>" + row("Desconto", "-0,50"));
+
+    // For each model, a description that ends just short of the first line's edge (between W - R and W
+    // columns, its blank included), and one that runs past 2W - R.
+    const struct {
+        Model model;
+        std::size_t shortOfTheEdge;
+        std::size_t pastTwoLines;
+    } cases[] = {{Model::TQ880, 53, 110}, {Model::TQ440, 61, 125}, {Model::Vorel, 45, 95}};
+    for (const auto& [model, shortOfTheEdge, pastTwoLines] : cases) {
+        use(model);
+        const ModelPaper& paper = kModelPapers[static_cast<int>(model)];
+        const std::size_t w = paper.columns;
+        const std::string lines = "\n" + std::string(w - 5, ' ') + "10,00\n" + row("Desconto", "-0,50", w) +
+                                  "\n" + row("Valor líquido", "9,50", w) + "\n" +
+                                  row("Acréscimo", "+2,00", w) + "\n" + row("Valor líquido", "11,50", w) +
+                                  "\n";
+        for (const std::size_t length : {shortOfTheEdge, pastTwoLines}) {
+            const std::string shown =
+                showPaper(print(replaced(sale, "Arroz", description.substr(0, length))), paper.paper);
+            EXPECT_THAT(shown, HasSubstr(lines)) << w << " columns, " << length << ":\n" << shown;
+        }
+    }
 }
 
 // A service, such as a cover charge taxed under ISSQN, counts in vCFe and not in ICMSTot.

@@ -76,6 +76,12 @@ std::string spread(std::string_view label, std::string_view value) {
     return concat(label, blanks(std::max(lineWidth() - columns(label, value), 1)), value);
 }
 
+int blanksToLineEnd(int columns) {
+    const int width = lineWidth();
+    const int lines = std::max((columns + width - 1) / width, 1);
+    return lines * width - columns;
+}
+
 bool hasValue(std::string_view amount) {
     return amount.size() >= 2 && !startsWith(amount, "0.00");
 }

@@ -59,6 +59,10 @@ const char* cutTag();
 // Fills a line with the value at its right edge; at least one blank stands before the value.
 std::string spread(std::string_view label, std::string_view value);
 
+// The blanks that take text of `columns` columns on to the right edge of the printed line on which it
+// ends, so that what follows starts a line of its own.
+int blanksToLineEnd(int columns);
+
 // ---- Amounts
 
 // Whether an optional amount deserves a line of its own.

@@ -24,9 +24,14 @@ bool isGiven(const char* text) {
     return text != nullptr && *text != '\0';
 }
 
-// The blanks that take an item's value to the end of its second line, or else of its third.
+// The blanks that take an item's value to the end of its second line, or else of its third. A longer item
+// has its value at the end of its last line, so that its details and the next item start lines of their own.
 int wrappedItemBlanks(int textColumns, int valueColumns) {
+    constexpr int kMostLinesLaidOut = 3;
     const int width = lineWidth();
+    if (textColumns + valueColumns > kMostLinesLaidOut * width) {
+        return blanksToLineEnd(textColumns + valueColumns);
+    }
     const int overflow = textColumns + valueColumns - width;
     // Unsigned on purpose: an item that only just missed the one-line form takes three lines too.
     const bool takesThreeLines =

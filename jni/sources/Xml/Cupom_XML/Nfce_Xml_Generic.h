@@ -39,7 +39,7 @@ public:
     static std::string alteraString(const char* text, const char* from, const char* to);
     static std::string getEspacamento2();
     static std::string writeRight(std::string_view left, std::string_view right);
-    // One item on one, two or three full lines, and its details when INFO_DETALHE_VENDA asks for them.
+    // One item on whole lines, and its details when INFO_DETALHE_VENDA asks for them.
     // A detail that is null or empty is left out.
     static std::string tspace(std::string_view nItem, std::string_view cProd, std::string_view xProd,
                               std::string_view qCom, std::string_view uCom, std::string_view vUnCom,

@@ -9,12 +9,12 @@ using namespace receipt;
 
 namespace {
 
-// The blanks between an item's description and its value when they have a line to themselves.
+// The blanks between an item's description and its value once the figures have a line of their own: the
+// value ends at the right edge of the line on which it falls, and the lines of its discount or surcharge
+// start lines of their own. A value wider than the line cannot end there, and follows the description.
 int descriptionBlanks(int description, int value) {
-    const int width = lineWidth();
-    if (value > width) return 0;
-    if (description + value <= width) return width - description - value;
-    return description > width ? 2 * width - description - value : description - value;
+    if (value > lineWidth()) return 0;
+    return blanksToLineEnd(description + value);
 }
 
 }  // namespace
