@@ -5,7 +5,7 @@ namespace {
 // sat-cancelamento.xml on the TQ-880: a sale just before midnight, cancelled just after.
 const std::string kReceipt =
     "<cespl>10</cespl><c><ce>Armazém Três Luas Ltda\n\n"
-    "Rua Alameda do Moinho, 88 - Lagoa, Vale Alto - SP\n\n"
+    "Alameda do Moinho, 88 - Lagoa, Vale Alto - SP\n\n"
     "CNPJ: 44555666000100  IE: 555666777888</c>\n\n<ln></ln>"
 
     "<b><ce>Extrato No.000322\n"
@@ -63,6 +63,18 @@ TEST_F(SatCancelamento, TheLogoHeaderAddsTheTradeNameAndTheMunicipalRegistration
              "<cespl>40</cespl></c><cabecalho></cabecalho><cespl>40</cespl><c>"
              "<b><ce>CNPJ: 44555666000100 IE: 555666777888 IM: 4321</ce></b></c>\n<ln></ln><b><ce>Extrato",
              header);
+}
+
+// The street comes with its kind, as in the sale's header.
+TEST_F(SatCancelamento, TheStreetPrintsAsTheDocumentGivesIt) {
+    const Edits avenue = {{"xLgr", "AVENIDA BRASIL"}};
+    expectIn(printSample(avenue), "<c><ce>Armazém Três Luas Ltda\n\nAVENIDA BRASIL, 88 - Lagoa");
+    for (const ModelPaper& paper : kModelPapers) {
+        use(paper.model);
+        const std::string shown = showPaper(printSample(avenue), paper.paper);
+        EXPECT_THAT(shown, testing::ContainsRegex("\n *AVENIDA BRASIL, 88 - Lagoa, Vale Alto - SP\n"))
+            << shown;
+    }
 }
 
 TEST_F(SatCancelamento, ShortAndMissingTextsPrintAsFarAsTheyGo) {

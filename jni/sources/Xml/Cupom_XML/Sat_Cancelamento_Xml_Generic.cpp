@@ -64,7 +64,7 @@ std::string Sat_Cancelamento_Xml_Generic::getHeaderXml() {
     }
     LOG_INFO("SAT_Xml->writeXml.getHeader(): return.");
     // The centring lasts into the title.
-    return concat("<cespl>10</cespl>", condensedOn(), "<ce>", emitXNome, "\n\nRua ", issuerAddress(),
+    return concat("<cespl>10</cespl>", condensedOn(), "<ce>", emitXNome, "\n\n", issuerAddress(),
                   "\n\nCNPJ: ", emitCNPJ, "  IE: ", emitIE, condensedOff(), "\n", separatorLine());
 }
 
