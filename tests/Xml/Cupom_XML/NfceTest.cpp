@@ -267,6 +267,26 @@ TEST_F(Nfce, TheCallersProtocolServesOnlyWhereTheDocumentHasNone) {
     EXPECT_EQ(print(bare, withProtocol), replaced(print(wrapped), bytesOf(kProtocol), bytesOf(callers)));
 }
 
+// A tax authority's download gives its own protocol data before the note, and its protocol in protNFe.
+TEST_F(Nfce, TheNoteOfAnNfeProcIsItsNfeWhereverItStands) {
+    const std::string wrapped = sample("nfce.xml");
+    const std::string open = wrapped.substr(0, wrapped.find("<NFe>"));
+    const std::string note = wrapped.substr(open.size(), wrapped.find("<protNFe") - open.size());
+    const std::string protocol =
+        wrapped.substr(open.size() + note.size(), wrapped.find("</nfeProc>") - open.size() - note.size());
+    const std::string own = "<dhInc>2026-03-30T12:18:04-03:00</dhInc><nProt>135000000000001</nProt>";
+    const Call withProtocol = Call().protocol("999", "2025-12-31T23:59:58-03:00");
+
+    const std::string job = print(wrapped, withProtocol);
+    EXPECT_EQ(print(open + own + note + protocol + "</nfeProc>", withProtocol), job);
+    EXPECT_EQ(print(open + protocol + note + "</nfeProc>", withProtocol), job);
+
+    // Without protNFe the caller's protocol prints, and never the nfeProc's own.
+    const std::string callers = print(open + note + "</nfeProc>", withProtocol);
+    ASSERT_THAT(callers, HasSubstr("Autoriza\xE7\xE3o:\n999"));
+    EXPECT_EQ(print(open + own + note + "</nfeProc>", withProtocol), callers);
+}
+
 TEST_F(Nfce, ADateTooShortToReshapePrintsAsItStands) {
     expectEach({
         {{{"dhEmi", "2024-03-0"}}, "Emissão:</b> 2024-03-0 <cespl>20</cespl>"},

@@ -94,7 +94,7 @@ std::string Nfce_Xml_Generic::getQrCode() {
     parameters += consumerParameter(infNFe()["dest"]);
     parameters += issueParameter(ide.unquotedText("dhEmi"));
     append(parameters, "&vNF=", totals.unquotedText("vNF"), "&vICMS=", totals.unquotedText("vICMS"));
-    parameters += digestParameter(node.firstChild());
+    parameters += digestParameter(nfe());
     append(parameters, "&cIdToken=", givenOrEmpty(cIdToken, "getQrCode(): CIDTOKEN INVALIDO."));
 
     // The code carries a control byte as a blank, and its hash must check against what it carries.

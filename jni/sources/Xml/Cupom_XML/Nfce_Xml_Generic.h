@@ -53,7 +53,9 @@ public:
 private:
     static constexpr const char* kConsumerCopyLabel = "Via Consumidor";
 
-    XmlElement infNFe() const { return node.firstChild()["infNFe"]; }
+    // The note itself. An nfeProc may give its own protocol data before it.
+    XmlElement nfe() const { return node["NFe"]; }
+    XmlElement infNFe() const { return nfe()["infNFe"]; }
     bool isCancellation() const { return optionValue(tipo) == kLayoutCancellation; }
     bool isContingency() const { return infNFe()["ide"].text("tpEmis") != "1"; }
 
