@@ -254,6 +254,7 @@ TEST_F(Sat, AnUnknownPaymentIsSkippedAndAnEmptyCodeEndsTheList) {
     const std::string change = row("Troco", "5,00");
     expectEach({
         {{{"cMP", "06"}}, "</b>\n" + row("Dinheiro", "20,00") + change},
+        {{{"cMP", "17"}}, "</b>\n" + row("Dinheiro", "20,00") + change},
         {{{"cMP", ""}}, "</b>\n" + change},
         {{{"pgto", ""}}, "</b>\n" + row("Troco", "0,00")},
     });
