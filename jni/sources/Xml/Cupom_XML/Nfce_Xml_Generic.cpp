@@ -29,10 +29,9 @@ bool isGiven(const char* text) {
 int wrappedItemBlanks(int textColumns, int valueColumns) {
     constexpr int kMostLinesLaidOut = 3;
     const int width = lineWidth();
-    if (textColumns + valueColumns > kMostLinesLaidOut * width) {
-        return blanksToLineEnd(textColumns + valueColumns);
-    }
-    const int overflow = textColumns + valueColumns - width;
+    const int itemColumns = textColumns + valueColumns;
+    if (itemColumns > kMostLinesLaidOut * width) return blanksToLineEnd(itemColumns);
+    const int overflow = itemColumns - width;
     // Unsigned on purpose: an item that only just missed the one-line form takes three lines too.
     const bool takesThreeLines =
         static_cast<unsigned>(width - valueColumns) < static_cast<unsigned>(overflow);
