@@ -180,22 +180,16 @@ TEST_F(Sat, AnItemValueEndsAtTheRightEdgeWhateverTheLengthOfItsDescription) {
         print(replaced(sale, "Arroz", example)),
         "UNx10.00 (1,50)*   \n" + example + std::string(54, ' ') + "10,00<b>" + row("Desconto", "-0,50"));
 
-    // For each model, a description that ends just short of the first line's edge (between W - R and W
-    // columns, its blank included), and one that runs past 2W - R.
-    const struct {
-        Model model;
-        std::size_t shortOfTheEdge;
-        std::size_t pastTwoLines;
-    } cases[] = {{Model::TQ880, 53, 110}, {Model::TQ440, 61, 125}, {Model::Vorel, 45, 95}};
-    for (const auto& [model, shortOfTheEdge, pastTwoLines] : cases) {
-        use(model);
-        const ModelPaper& paper = kModelPapers[static_cast<int>(model)];
+    // On each model, a description that ends just short of the first line's edge (W - 2 columns with its
+    // blank, past W - R), and one that runs past 2W - R (2W - 1 columns).
+    for (const ModelPaper& paper : kModelPapers) {
+        use(paper.model);
         const std::size_t w = paper.columns;
         const std::string lines = "\n" + std::string(w - 5, ' ') + "10,00\n" + row("Desconto", "-0,50", w) +
                                   "\n" + row("Valor líquido", "9,50", w) + "\n" +
                                   row("Acréscimo", "+2,00", w) + "\n" + row("Valor líquido", "11,50", w) +
                                   "\n";
-        for (const std::size_t length : {shortOfTheEdge, pastTwoLines}) {
+        for (const std::size_t length : {w - 3, 2 * w - 2}) {
             const std::string shown =
                 showPaper(print(replaced(sale, "Arroz", description.substr(0, length))), paper.paper);
             EXPECT_THAT(shown, HasSubstr(lines)) << w << " columns, " << length << ":\n" << shown;
